@@ -18,7 +18,9 @@ void berechnen(long double C, float& P, long double& R, std::int16_t& S) {
     }
 }
 
-std::int16_t dmZahl(float P) { return tarif::zuInt16(P / 100.0f); }
+std::int16_t dmZahl(float P) {
+    return tarif::zuInt16(P / 100.0f);
+}
 
 void zeichnen(Textausgabe& ziel, float P, long double R, std::int16_t S, std::int16_t B,
               std::int16_t Y) {

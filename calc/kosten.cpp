@@ -15,7 +15,9 @@ long double einheiten(long double sekunden, float laenge) {
     return unten == q ? q : unten + 1.0L;
 }
 
-long double kostenDM(long double n) { return n * static_cast<long double>(einheitspreis); }
+long double kostenDM(long double n) {
+    return n * static_cast<long double>(einheitspreis);
+}
 
 std::int16_t zuInt16(long double wert) {
     constexpr auto kleinster = std::numeric_limits<std::int16_t>::min();

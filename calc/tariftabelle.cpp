@@ -10,7 +10,7 @@ constexpr Zeitfenster werktage[] = {
 constexpr Zeitfenster wochenende[] = {{"1) 5-21 Uhr", &Bfrei_}, {"2) 21-5 Uhr", &Bmond_}};
 constexpr Zeitfenster feiertage[] = {{"1) 5-21 Uhr", &Cfrei_}, {"2) 21-5 Uhr", &Cmond_}};
 constexpr Zeitfenster zwischen_den_jahren[] = {
-    {"1) 5-9 Uhr", &Dfrei_},  {"2) 9-18 Uhr", &Dvor_},   {"3) 18-21 Uhr", &Dfrei_},
+    {"1) 5-9 Uhr", &Dfrei_},  {"2) 9-18 Uhr", &Dvor_},  {"3) 18-21 Uhr", &Dfrei_},
     {"4) 21-2 Uhr", &Dmond_}, {"5) 2-5 Uhr", &Dnacht_},
 };
 

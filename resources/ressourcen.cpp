@@ -2,7 +2,11 @@
 
 namespace ressourcen {
 
-std::span<const unsigned char> bitmap(int) { return {}; }
-std::span<const unsigned char> icon(int) { return {}; }
+std::span<const unsigned char> bitmap(int) {
+    return {};
+}
+std::span<const unsigned char> icon(int) {
+    return {};
+}
 
 } // namespace ressourcen

@@ -1,2 +1,44 @@
 #include <benchmark/benchmark.h>
+
+#include "../tests/protokoll.h"
+#include "rechenkern.h"
+
+namespace {
+
+// The recording stand-in, emptied after each tick so memory stays flat.
+class Fenster : public Protokoll {};
+
+void einrichten(Rechenkern& kern, Protokoll& fenster, bool stoppuhr) {
+    kern.zustand().bild = 1;
+    kern.zustand().zone2 = 3;
+    fenster.auswahl = 0;
+    fenster.feld = "30";
+    if (stoppuhr) {
+        kern.CmStart();
+    }
+}
+
+void tick(benchmark::State& state, bool stoppuhr) {
+    Fenster fenster;
+    Rechenkern kern(fenster);
+    einrichten(kern, fenster, stoppuhr);
+    for (auto _ : state) {
+        ++fenster.zeit;
+        kern.Berechnung();
+        benchmark::DoNotOptimize(fenster.eintraege.data());
+        fenster.eintraege.clear();
+    }
+}
+
+void BM_Tick(benchmark::State& state) {
+    tick(state, false);
+}
+void BM_TickMitStoppuhr(benchmark::State& state) {
+    tick(state, true);
+}
+
+} // namespace
+
+BENCHMARK(BM_Tick);
+BENCHMARK(BM_TickMitStoppuhr);
 BENCHMARK_MAIN();
