@@ -17,12 +17,12 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The stock Times New Roman is replaced by its metric twin; the beep goes through the sound theme.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, sound-theme-freedesktop")
-# The extended description: each continuation line of the control field starts with a blank.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Pick a day type, a distance zone and a time window, type or step a call
- duration in minutes (0 to 545), and the cost in DM under the tariffs of
- the German national telephone network valid from 1 July 1996 is shown at
- once. A stopwatch times a real call, shows the elapsed time and the cost
- so far, and beeps when the entered duration is reached.")
+# The long description; CPack puts the summary above it as the synopsis line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "\
+Pick a day type, a distance zone and a time window, type or step a call
+duration in minutes (0 to 545), and the cost in DM under the tariffs of the
+German national telephone network valid from 1 July 1996 is shown at once.
+A stopwatch times a real call, shows the elapsed time and the cost so far,
+and beeps when the entered duration is reached.")
 
 include(CPack)
