@@ -36,7 +36,7 @@ xvfb_stop() {
 wait_for_window() {
   local pid=$1 seconds=$2 name=${3:-}
   local args=(search --sync --onlyvisible --pid "$pid")
-  [ -n "$name" ] && args+=(--name "$name")
+  [ -n "$name" ] && args+=(--all --name "$name")
   timeout "$seconds" xdotool "${args[@]}" 2>/dev/null | head -n1
 }
 
