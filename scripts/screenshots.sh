@@ -48,6 +48,7 @@ window=$(wait_for_window "$pid" 10 "Alle Angaben ohne") || {
   window=$welcome
 }
 focus "$window"
+sleep 0.5
 
 # name, and the client position of its day-type radio button (the button's left end).
 daytypes=(

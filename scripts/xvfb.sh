@@ -12,7 +12,8 @@ xvfb_start() {
   local i
   for ((i = 0; i < 100; i++)); do
     if [ -s "$dir/display" ]; then
-      export DISPLAY=":$(head -n1 "$dir/display")"
+      DISPLAY=":$(head -n1 "$dir/display")"
+      export DISPLAY
       return 0
     fi
     kill -0 "$XVFB_PID" 2>/dev/null || break

@@ -57,7 +57,7 @@ compare_lists() {
 
 # check_tree ROOT BUILD_DIR: the installed tree under ROOT/usr is complete and consistent.
 check_tree() {
-  local root=$1 build=$2 usr=$1/usr
+  local build=$2 usr=$1/usr
   [ -x "$usr/bin/telefongebuehren" ] || fail "$usr/bin/telefongebuehren is not executable"
   if readelf -d "$usr/bin/telefongebuehren" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
     fail "the installed binary still searches libraries in the build tree"
