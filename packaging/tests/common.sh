@@ -1,0 +1,87 @@
+# Shared by the packaging tests: failure reporting, a scratch directory and the list of
+# files that an installation must hold.
+set -eEuo pipefail
+trap 'echo "FAIL: ${BASH_SOURCE[0]}:$LINENO: $BASH_COMMAND" >&2' ERR
+
+APP_ID=de.telefongebuehren.Telefongebuehren
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# make_scratch: creates $SCRATCH, removed again when the test ends however it ends.
+make_scratch() {
+  SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/telefongebuehren-test.XXXXXX")
+  trap cleanup EXIT
+  trap 'exit 130' INT TERM
+}
+
+cleanup() {
+  local pid
+  for pid in ${CLEANUP_PIDS:-}; do
+    stop_process "$pid"
+  done
+  declare -F xvfb_stop >/dev/null && xvfb_stop
+  rm -rf "$SCRATCH"
+}
+
+# icon_files BUILD_DIR: the icon files the build has made, relative to the hicolor folder.
+icon_files() {
+  local dir=$1/resources/icons/hicolor
+  [ -d "$dir" ] || return 0
+  (cd "$dir" && find . \( -name '*.png' -o -name '*.svg' \) -type f | sed 's|^\./||' | sort)
+}
+
+# expected_files BUILD_DIR PREFIX: every file an installation under PREFIX holds, sorted.
+expected_files() {
+  local build=$1 prefix=$2
+  {
+    echo "$prefix/bin/telefongebuehren"
+    echo "$prefix/share/applications/$APP_ID.desktop"
+    echo "$prefix/share/metainfo/$APP_ID.metainfo.xml"
+    echo "$prefix/share/doc/telefongebuehren/copyright"
+    icon_files "$build" | sed "s|^|$prefix/share/icons/hicolor/|"
+  } | sort
+}
+
+# compare_lists WHAT EXPECTED ACTUAL: fails with the difference when the sorted lists differ.
+compare_lists() {
+  local what=$1 expected=$2 actual=$3
+  if ! diff -u "$expected" "$actual" >"$SCRATCH/list.diff"; then
+    echo "$what differ from the expected files (- missing, + unexpected):" >&2
+    cat "$SCRATCH/list.diff" >&2
+    fail "$what"
+  fi
+}
+
+# check_tree ROOT BUILD_DIR: the installed tree under ROOT/usr is complete and consistent.
+check_tree() {
+  local build=$2 usr=$1/usr
+  [ -x "$usr/bin/telefongebuehren" ] || fail "$usr/bin/telefongebuehren is not executable"
+  if readelf -d "$usr/bin/telefongebuehren" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
+    fail "the installed binary still searches libraries in the build tree"
+  fi
+  local exec icon
+  exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$usr/share/applications/$APP_ID.desktop")
+  [ "$exec" = telefongebuehren ] || fail "desktop entry starts '$exec', not telefongebuehren"
+  icon=$(sed -n 's/^Icon=//p' "$usr/share/applications/$APP_ID.desktop")
+  local f size
+  while read -r f; do
+    [ -n "$f" ] || continue
+    case $f in
+      */apps/"$icon".png) ;;
+      */apps/"$icon".svg) continue ;;
+      *) fail "icon $f is not named after the desktop entry's Icon=$icon" ;;
+    esac
+    size=${f%%/*}
+    file "$usr/share/icons/hicolor/$f" | grep -q "PNG image data, ${size/x/ x }," ||
+      fail "icon $f is not a PNG of $size pixels"
+  done < <(icon_files "$build")
+  [ -n "$(icon_files "$build")" ] || echo "NOTE: the build has made no icons yet; none checked"
+  # Also checks that the metainfo's launchable names a desktop entry of the tree.
+  appstreamcli validate-tree --no-net --strict "$usr" >"$SCRATCH/tree.log" 2>&1 || {
+    cat "$SCRATCH/tree.log" >&2
+    fail "appstreamcli validate-tree on the installed tree"
+  }
+}

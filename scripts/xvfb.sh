@@ -1,0 +1,55 @@
+# Helpers for running the program on a private Xvfb display; sourced by scripts and tests.
+# The caller sets up a trap that calls xvfb_stop.
+
+# xvfb_start SCRATCH_DIR: starts Xvfb on a free display and exports DISPLAY.
+xvfb_start() {
+  local dir=$1
+  : >"$dir/display"
+  # -displayfd lets the server pick a free display and report it once it accepts clients.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$dir/display" \
+    >"$dir/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  local i
+  for ((i = 0; i < 100; i++)); do
+    if [ -s "$dir/display" ]; then
+      DISPLAY=":$(head -n1 "$dir/display")"
+      export DISPLAY
+      return 0
+    fi
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "Xvfb did not start within 10 s:" >&2
+  cat "$dir/xvfb.log" >&2
+  return 1
+}
+
+xvfb_stop() {
+  if [ -n "${XVFB_PID:-}" ]; then
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=
+  fi
+}
+
+# wait_for_window PID SECONDS [NAME]: prints the id of a visible top-level window of PID,
+# optionally one whose title contains NAME; fails after SECONDS.
+wait_for_window() {
+  local pid=$1 seconds=$2 name=${3:-}
+  local args=(search --sync --onlyvisible --pid "$pid")
+  [ -n "$name" ] && args+=(--all --name "$name")
+  timeout "$seconds" xdotool "${args[@]}" 2>/dev/null | head -n1
+}
+
+# stop_process PID: asks the process to end, then forces it after 5 s.
+stop_process() {
+  local pid=$1 i
+  kill -0 "$pid" 2>/dev/null || return 0
+  kill -TERM "$pid" 2>/dev/null || true
+  for ((i = 0; i < 50; i++)); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
