@@ -40,7 +40,7 @@ bool texteVollstaendig() {
         }
     };
     for (int bild = 1; bild <= 4; ++bild) {
-        const Tafel& t = tafel(bild);
+        const Tafel& t = *tafel(bild);
         pruefe(fettschrift(), t.unterschrift);
         for (const Band& b : t.baender) {
             for (std::string_view zeile : b.beschriftung) {
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     Einbettung einbettung;
     bool gut = true;
     for (int bild = 1; bild <= 4; ++bild) {
-        const Tafel& t = tafel(bild);
+        const Tafel& t = *tafel(bild);
         const Bytes datei = bmpDatei(zeichne(t), t.bitsProPixel);
         gut = schreibe(ziel / (std::to_string(bild) + ".bmp"), datei) && gut;
         einbettung.bilder.push_back(datei);

@@ -59,8 +59,8 @@ struct Tafel {
     std::string_view unterschrift;
 };
 
-// Picture `bild` (1 to 4).
-const Tafel& tafel(int bild);
+// Picture `bild` (1 to 4); none for any other value.
+const Tafel* tafel(int bild);
 
 // The left edge of the zone names in band `index` of a picture.
 int zonenLinks(std::size_t index);

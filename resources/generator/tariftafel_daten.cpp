@@ -99,9 +99,11 @@ const std::array<Tafel, 4>& tafeln() {
 
 } // namespace
 
-const Tafel& tafel(int bild) {
-    const int index = bild >= 1 && bild <= 4 ? bild - 1 : 0;
-    return tafeln()[static_cast<std::size_t>(index)];
+const Tafel* tafel(int bild) {
+    if (bild < 1 || static_cast<std::size_t>(bild) > tafeln().size()) {
+        return nullptr;
+    }
+    return &tafeln()[static_cast<std::size_t>(bild - 1)];
 }
 
 int zonenLinks(std::size_t index) {

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "bildpruefung.h"
-#include "entwurf.h"
+#include "vorgaben.h"
 
 using namespace dibleser;
 using bildpruefung::Kasten;
@@ -18,7 +18,7 @@ constexpr int breite = 509, hoehe = 328;
 
 } // namespace
 
-// The four stored tariff tables, read back from their files and held against the design.
+// The four stored tariff tables, read back from their files and held against what they must show.
 class BilderTest : public QObject {
     Q_OBJECT
 
@@ -26,8 +26,8 @@ class BilderTest : public QObject {
     std::array<std::optional<Dib>, 4> bilder;
 
     const Dib& bild(int nr) const { return *bilder[static_cast<std::size_t>(nr - 1)]; }
-    static const entwurf::Tafel& soll(int nr) {
-        return entwurf::tafeln()[static_cast<std::size_t>(nr - 1)];
+    static const vorgabe::Tafel& soll(int nr) {
+        return vorgabe::tafeln()[static_cast<std::size_t>(nr - 1)];
     }
     static int tabellenUnten(int nr) { return soll(nr).baender.back().unten; }
 
@@ -128,7 +128,7 @@ void BilderTest::gitter() {
     for (const auto& band : soll(nr).baender) {
         zeilen.push_back(band.unten);
     }
-    for (int x : entwurf::spalten) {
+    for (int x : vorgabe::spalten) {
         for (int y = 1; y <= unten; ++y) {
             QVERIFY2(bildpruefung::schwarz(d, x, y),
                      qPrintable(QString("x %1, y %2").arg(x).arg(y)));
@@ -171,13 +171,13 @@ void BilderTest::flaechen() {
     QVERIFY(leer({2, 2, 73, 17}));
     QCOMPARE(nurTinteAuf({452, 2, 507, 17}, weiss), QString());
     for (std::size_t s = 1; s <= 10; ++s) {
-        const Kasten zelle{entwurf::spalten[s] + 1, 2, entwurf::spalten[s + 1] - 1, 17};
+        const Kasten zelle{vorgabe::spalten[s] + 1, 2, vorgabe::spalten[s + 1] - 1, 17};
         QCOMPARE(nurTinteAuf(zelle, gelb), QString());
         QCOMPARE(d.farbe(zelle.links, zelle.oben), gelb);
     }
     for (const auto& band : soll(nr).baender) {
-        for (std::size_t s = 0; s + 1 < entwurf::spalten.size(); ++s) {
-            const Kasten zelle{entwurf::spalten[s] + 1, band.oben + 1, entwurf::spalten[s + 1] - 1,
+        for (std::size_t s = 0; s + 1 < vorgabe::spalten.size(); ++s) {
+            const Kasten zelle{vorgabe::spalten[s] + 1, band.oben + 1, vorgabe::spalten[s + 1] - 1,
                                band.unten - 1};
             QCOMPARE(nurTinteAuf(zelle, band.farbe), QString());
             QCOMPARE(d.farbe(zelle.rechts, zelle.unten), band.farbe);
@@ -191,20 +191,20 @@ void BilderTest::kosten() {
     const auto& b = soll(nr).baender[static_cast<std::size_t>(band)];
     const Dib& d = bild(nr);
     for (std::size_t s = 0; s < 10; ++s) {
-        const Kasten zelle{entwurf::spalten[s + 1] + 1, b.oben + 1, entwurf::spalten[s + 2] - 1,
+        const Kasten zelle{vorgabe::spalten[s + 1] + 1, b.oben + 1, vorgabe::spalten[s + 2] - 1,
                            b.unten - 1};
         const auto zeilen = bildpruefung::leseKosten(d, zelle);
         QCOMPARE(zeilen.size(), std::size_t{4});
         for (std::size_t zone = 0; zone < 4; ++zone) {
             const auto& z = zeilen[zone];
             const QString wo = QString("column %1, zone %2").arg(s + 1).arg(zone + 1);
-            QCOMPARE(QString::fromStdString(z.text), QString::fromStdString(entwurf::kosten(
-                                                         entwurf::sekunden[s], (*b.gruppe)[zone])));
+            QCOMPARE(QString::fromStdString(z.text), QString::fromStdString(vorgabe::kosten(
+                                                         vorgabe::sekunden[s], (*b.gruppe)[zone])));
             const int oben = b.kostenOben + 12 * static_cast<int>(zone);
             QVERIFY2(std::abs(z.oben - oben) <= 2, qPrintable(wo));
             const int links = soll(nr).kostenLinks[s];
             const int spielraum = nr == 1 && band == 0 ? 2 : 0;
-            QVERIFY2(z.links <= links + 1 && z.links >= links - spielraum, qPrintable(wo));
+            QVERIFY2(z.links <= links && z.links >= links - spielraum, qPrintable(wo));
         }
     }
 }
@@ -238,7 +238,7 @@ void BilderTest::pruefzeilen() {
     const auto& b = soll(nr).baender[static_cast<std::size_t>(band)];
     QStringList gelesen;
     for (std::size_t s = 0; s < 10; ++s) {
-        const Kasten zelle{entwurf::spalten[s + 1] + 1, b.oben + 1, entwurf::spalten[s + 2] - 1,
+        const Kasten zelle{vorgabe::spalten[s + 1] + 1, b.oben + 1, vorgabe::spalten[s + 2] - 1,
                            b.unten - 1};
         const auto zeilen = bildpruefung::leseKosten(bild(nr), zelle);
         QCOMPARE(zeilen.size(), std::size_t{4});
@@ -277,10 +277,10 @@ void BilderTest::zonennamen() {
                                               "Region 200", "Fern"};
     bilder::Raster erwartet(breite, hoehe, bilder::Farbe::weiss);
     for (std::size_t zone = 0; zone < 4; ++zone) {
-        const int hoehe = b.kostenOben + 12 * static_cast<int>(zone);
-        const Kasten k = bildpruefung::tinte(d, {452, hoehe - 3, 507, hoehe + 6});
+        const int zeile = b.kostenOben + 12 * static_cast<int>(zone);
+        const Kasten k = bildpruefung::tinte(d, {452, zeile - 3, 507, zeile + 6});
         const QString wo = QString::fromStdString(namen[zone]);
-        QVERIFY2(std::abs(k.oben - hoehe) <= 2, qPrintable(wo));
+        QVERIFY2(std::abs(k.oben - zeile) <= 2, qPrintable(wo));
         if (band == 0) {
             QVERIFY2(k.links == 458, qPrintable(wo));
         } else {
@@ -297,12 +297,12 @@ void BilderTest::kopfzeile() {
     const Dib& d = bild(nr);
     bilder::Raster erwartet(breite, hoehe, bilder::Farbe::weiss);
     for (std::size_t s = 0; s < 10; ++s) {
-        const int l = entwurf::spalten[s + 1], r = entwurf::spalten[s + 2];
+        const int l = vorgabe::spalten[s + 1], r = vorgabe::spalten[s + 2];
         const Kasten k = bildpruefung::tinte(d, {l + 1, 2, r - 1, 17});
         QCOMPARE(k.oben, 8);
-        QCOMPARE(k.unten, 15 + (entwurf::kopftexte[s] == "1,5" ? 1 : 0));
+        QCOMPARE(k.unten, 15 + (vorgabe::kopftexte[s] == "1,5" ? 1 : 0));
         QVERIFY(std::abs((k.links - l) - (r - k.rechts)) <= 1);
-        bilder::kopfziffern().schreibe(erwartet, k.links, 8, entwurf::kopftexte[s],
+        bilder::kopfziffern().schreibe(erwartet, k.links, 8, vorgabe::kopftexte[s],
                                        bilder::Farbe::schwarz);
         QCOMPARE(bildpruefung::abweichungen(d, erwartet, {l + 1, 2, r - 1, 17}), 0);
     }

@@ -40,8 +40,8 @@ void EinbettungTest::dateien() {
     const auto eingebaut = id == 0 ? ressourcen::icon(3) : ressourcen::bitmap(id);
     QVERIFY(std::equal(eingebaut.begin(), eingebaut.end(), gespeichert.begin(), gespeichert.end()));
     const auto neu = id == 0 ? bilder::icoDatei(bilder::programmsymbol())
-                             : bilder::bmpDatei(bilder::zeichne(bilder::tafel(id)),
-                                                bilder::tafel(id).bitsProPixel);
+                             : bilder::bmpDatei(bilder::zeichne(*bilder::tafel(id)),
+                                                bilder::tafel(id)->bitsProPixel);
     QVERIFY(neu == gespeichert);
 }
 
@@ -57,6 +57,7 @@ void EinbettungTest::andereKennungen() {
     QVERIFY(ressourcen::bitmap(id).empty());
     QVERIFY(ressourcen::icon(id).empty());
     QVERIFY(ressourcen::icon(id == 0 ? 1 : 4).empty());
+    QVERIFY(bilder::tafel(id) == nullptr);
 }
 
 QTEST_APPLESS_MAIN(EinbettungTest)

@@ -17,7 +17,7 @@ struct Bereich {
     int links, oben, rechts, unten;
 };
 
-// The icon as the design draws it: red band, yellow field with the green triangle, green band;
+// The icon as it must look: red band, yellow field with the green triangle, green band;
 // the title word in black and "96" in red.
 Rgb erwartet(int x, int y) {
     bilder::Raster schrift(groesse, groesse, bilder::Farbe::weiss);

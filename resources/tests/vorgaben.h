@@ -7,9 +7,9 @@
 #include "dibleser.h"
 #include "tariftabelle.h"
 
-// What the printed tariff tables must show, as the program's design states it; the tests hold
+// What the printed tariff tables must show; the tests hold
 // the stored pictures against this, not against the generator's own tables.
-namespace entwurf {
+namespace vorgabe {
 
 struct Band {
     int oben, unten;
@@ -110,4 +110,4 @@ inline std::string kosten(int sek, float laenge) {
     return std::to_string(pfennig / 100) + (rest < 10 ? ",0" : ",") + std::to_string(rest);
 }
 
-} // namespace entwurf
+} // namespace vorgabe
