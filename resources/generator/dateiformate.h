@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "raster.h"
+
+// The file formats the pictures and the icon are stored in. Every palette begins with the
+// standard 16-colour VGA palette, so a pixel's palette index is its `Farbe`.
+namespace bilder {
+
+using Bytes = std::vector<unsigned char>;
+
+// An uncompressed Windows bitmap, bottom-up, with 4 bits (16-entry palette) or 8 bits
+// (256-entry palette) per pixel.
+Bytes bmpDatei(const Raster& r, int bitsProPixel);
+
+// A Windows icon file with one 4-bit image and an empty AND mask (every pixel opaque).
+Bytes icoDatei(const Raster& r);
+
+// A PNG file (8-bit RGB, stored deflate blocks) of `r` scaled to `breite` × `hoehe` by
+// taking the nearest pixel.
+Bytes pngDatei(const Raster& r, int breite, int hoehe);
+
+std::uint32_t crc32(std::span<const unsigned char> daten);
+std::uint32_t adler32(std::span<const unsigned char> daten);
+
+} // namespace bilder
