@@ -8,6 +8,8 @@
 namespace schriften {
 namespace {
 
+long gezaehlt = 0;
+
 void ersatzEintragen() {
     static const bool eingetragen = [] {
         QFont::insertSubstitutions("Times New Roman", QStringList() << "Liberation Serif"
@@ -46,10 +48,14 @@ Schrift machen(const QString& name, int zellhoehe) {
         }
     }
     const QFontMetrics m(f);
-    return {f, m.ascent(), std::max(zellhoehe, m.ascent() + m.descent())};
+    return {f, m.ascent(), std::max(zellhoehe, m.ascent() + m.descent()), neueSchriftnummer()};
 }
 
 } // namespace
+
+long neueSchriftnummer() {
+    return ++gezaehlt;
+}
 
 const Schrift& nachZellhoehe(const QString& name, int zellhoehe) {
     static std::map<std::pair<QString, int>, Schrift> gemacht;

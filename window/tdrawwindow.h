@@ -73,8 +73,8 @@ private:
     void tagesart(std::int16_t n);
     void ausgeben(const char* text, const char* SchriftArt, std::int16_t SchriftGroesse,
                   std::int16_t posx, std::int16_t posy);
-    // `format` takes one int: "%d," and the like.
-    void zahlAusgeben(const char* format, std::int16_t Ausgabe, const char* SchriftArt,
+    // The number in decimal, followed by `nachsatz`.
+    void zahlAusgeben(const char* nachsatz, std::int16_t Ausgabe, const char* SchriftArt,
                       std::int16_t SchriftGroesse, std::int16_t posx, std::int16_t posy);
     void dauerSchreiben();
 

@@ -1,4 +1,6 @@
-#include <cstdio>
+#include <algorithm>
+#include <charconv>
+#include <cstring>
 
 #include "tdrawwindow.h"
 
@@ -17,36 +19,44 @@ void TDrawWindow::ausgeben(const char* text, const char* SchriftArt, std::int16_
 
 void TDrawWindow::Text(const char* Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
                        std::int16_t posx, std::int16_t posy) {
+    // The text as the 81-character buffer holds it: at most 80 characters.
     char puffer[81];
-    std::snprintf(puffer, sizeof puffer, "%s", Ausgabe ? Ausgabe : "");
+    const char* quelle = Ausgabe ? Ausgabe : "";
+    const std::size_t laenge = strnlen(quelle, 80);
+    std::memcpy(puffer, quelle, laenge);
+    puffer[laenge] = '\0';
     ausgeben(puffer, SchriftArt, SchriftGroesse, posx, posy);
 }
 
-void TDrawWindow::zahlAusgeben(const char* format, std::int16_t Ausgabe, const char* SchriftArt,
+void TDrawWindow::zahlAusgeben(const char* nachsatz, std::int16_t Ausgabe, const char* SchriftArt,
                                std::int16_t SchriftGroesse, std::int16_t posx, std::int16_t posy) {
+    // "%d" and the rest of the format, as wsprintf forms it; without printf on the tick's path.
     char puffer[81];
-    std::snprintf(puffer, sizeof puffer, format, Ausgabe);
+    char* ende = std::to_chars(puffer, puffer + 8, Ausgabe).ptr;
+    const std::size_t rest = std::min(std::strlen(nachsatz), std::size_t(puffer + 80 - ende));
+    std::memcpy(ende, nachsatz, rest);
+    ende[rest] = '\0';
     ausgeben(puffer, SchriftArt, SchriftGroesse, posx, posy);
 }
 
 void TDrawWindow::Text2(std::int16_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
                         std::int16_t posx, std::int16_t posy) {
-    zahlAusgeben("%d,", Ausgabe, SchriftArt, SchriftGroesse, posx, posy);
+    zahlAusgeben(",", Ausgabe, SchriftArt, SchriftGroesse, posx, posy);
 }
 
 void TDrawWindow::Text3(std::int16_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
                         std::int16_t posx, std::int16_t posy) {
-    zahlAusgeben("%d DM", Ausgabe, SchriftArt, SchriftGroesse, posx, posy);
+    zahlAusgeben(" DM", Ausgabe, SchriftArt, SchriftGroesse, posx, posy);
 }
 
 void TDrawWindow::Text4(std::int16_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
                         std::int16_t posx, std::int16_t posy) {
-    zahlAusgeben("%d M.", Ausgabe, SchriftArt, SchriftGroesse, posx, posy);
+    zahlAusgeben(" M.", Ausgabe, SchriftArt, SchriftGroesse, posx, posy);
 }
 
 void TDrawWindow::Text5(std::int16_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
                         std::int16_t posx, std::int16_t posy) {
-    zahlAusgeben("%d S.", Ausgabe, SchriftArt, SchriftGroesse, posx, posy);
+    zahlAusgeben(" S.", Ausgabe, SchriftArt, SchriftGroesse, posx, posy);
 }
 
 void TDrawWindow::Linie(int x1, int y1, int x2, int y2) {

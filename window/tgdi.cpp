@@ -24,6 +24,9 @@ TFont::TFont(const char* face, int height, int, int, int, int weight, unsigned c
     s.font.setItalic(italic != 0);
     s.font.setUnderline(underline != 0);
     s.font.setStrikeOut(strikeout != 0);
+    if (!einfach) {
+        s.nummer = schriften::neueSchriftnummer();
+    }
     ++fontsLebend;
 }
 
@@ -63,9 +66,8 @@ void TDC::TextOut(int x, int y, const char* text, int len) {
         return;
     }
     const auto laenge = len < 0 ? std::strlen(text) : static_cast<std::size_t>(len);
-    const QString s = QString::fromUtf8(text, static_cast<qsizetype>(laenge));
     const auto& f = schrift ? schrift->schrift() : schriften::nachZellhoehe("System", 16);
-    beruehrt |= flaeche->text(QPoint(x, y), s, f.font, f.oberlaenge, f.zellhoehe);
+    beruehrt |= flaeche->text(QPoint(x, y), std::string_view(text, laenge), f);
 }
 
 void TDC::LineTo(int x, int y) {

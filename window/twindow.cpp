@@ -166,6 +166,10 @@ int TWindow::MessageBox(const char* text, const char* caption, unsigned type) {
 }
 
 Zeichenflaeche* TWindow::flaeche() {
+    if (flaeche_ && !flaecheVeraltet) {
+        return flaeche_.get();
+    }
+    flaecheVeraltet = !widget_;
     const QSize groesse = widget_ ? widget_->size() : QSize(Attr.W, Attr.H);
     const qreal verhaeltnis = widget_ ? widget_->devicePixelRatioF() : 1.0;
     if (!flaeche_) {
@@ -189,6 +193,7 @@ void TWindow::zeigen(const QRect& r) {
 
 void TWindow::neuMalen() {
     ungueltig = true;
+    flaecheVeraltet = true;
     if (widget_) {
         widget_->update();
     }
@@ -202,6 +207,7 @@ void TWindow::wiederhergestellt() {
 }
 
 void TWindow::groesseGeaendert(QSize neu) {
+    flaecheVeraltet = true;
     if (flaeche_ && (neu.width() > flaeche_->groesse().width() ||
                      neu.height() > flaeche_->groesse().height())) {
         ungueltig = true;
@@ -209,6 +215,7 @@ void TWindow::groesseGeaendert(QSize neu) {
 }
 
 void TWindow::malen(QWidget& w, const QRect& bereich) {
+    flaecheVeraltet = true;
     Zeichenflaeche* f = flaeche();
     if (ungueltig) {
         ungueltig = false;

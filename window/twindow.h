@@ -95,5 +95,7 @@ private:
     std::unique_ptr<Zeichenflaeche> flaeche_;
     std::map<int, unsigned> timer_;
     bool ungueltig = true;
+    // The widget's size or pixel ratio may have changed since the surface was made.
+    bool flaecheVeraltet = true;
     bool imMalen = false;
 };

@@ -20,23 +20,24 @@ void Zeichenflaeche::beruehrt(const QRect& r) {
     std::erase_if(stehend, [&r](const Textstelle& t) { return t.rechteck.intersects(r); });
 }
 
-QRect Zeichenflaeche::text(QPoint oben_links, const QString& text, const QFont& schrift,
-                           int oberlaenge, int zellhoehe) {
+QRect Zeichenflaeche::text(QPoint oben_links, std::string_view utf8,
+                           const schriften::Schrift& schrift) {
     for (const auto& t : stehend) {
-        if (t.punkt == oben_links && t.text == text && t.schrift == schrift) {
+        if (t.punkt == oben_links && t.schrift == schrift.nummer && t.text == utf8) {
             return {};
         }
     }
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     QPainter p(&flaeche);
-    p.setFont(schrift);
+    p.setFont(schrift.font);
     const int breite = p.fontMetrics().horizontalAdvance(text);
-    const QRect zelle(oben_links, QSize(breite, zellhoehe));
+    const QRect zelle(oben_links, QSize(breite, schrift.zellhoehe));
     p.fillRect(zelle, Qt::white);
     p.setPen(Qt::black);
-    p.drawText(QPoint(oben_links.x(), oben_links.y() + oberlaenge), text);
+    p.drawText(QPoint(oben_links.x(), oben_links.y() + schrift.oberlaenge), text);
     beruehrt(zelle);
     if (!zelle.isEmpty()) {
-        stehend.push_back({oben_links, text, schrift, zelle});
+        stehend.push_back({oben_links, std::string(utf8), schrift.nummer, zelle});
     }
     ++texte;
     return zelle;
@@ -96,7 +97,7 @@ QRect Zeichenflaeche::bild(QPoint ziel, const QImage& quelle) {
 QString Zeichenflaeche::textBei(QPoint punkt) const {
     for (const auto& t : stehend) {
         if (t.punkt == punkt) {
-            return t.text;
+            return QString::fromStdString(t.text);
         }
     }
     return {};

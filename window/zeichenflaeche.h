@@ -4,7 +4,11 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <string>
+#include <string_view>
 #include <vector>
+
+#include "schriften.h"
 
 // The pixels of a window's client area as the program last drew them. Everything is drawn
 // here at once; the widget only shows this image. Coordinates are logical pixels of the client
@@ -18,8 +22,7 @@ public:
     // Black text on an opaque white cell background, the text's top-left at `oben_links`,
     // `zellhoehe` high. Returns the rectangle touched, empty when the very same text already
     // stands there over untouched pixels (then nothing is drawn).
-    QRect text(QPoint oben_links, const QString& text, const QFont& schrift, int oberlaenge,
-               int zellhoehe);
+    QRect text(QPoint oben_links, std::string_view utf8, const schriften::Schrift& schrift);
     // A one-pixel black line from `von` to `bis`, the end point not drawn.
     QRect linie(QPoint von, QPoint bis);
     // `bild` unscaled with its top-left at `ziel`.
@@ -35,8 +38,8 @@ public:
 private:
     struct Textstelle {
         QPoint punkt;
-        QString text;
-        QFont schrift;
+        std::string text;
+        long schrift;
         QRect rechteck;
     };
     void beruehrt(const QRect& r);

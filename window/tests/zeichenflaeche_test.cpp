@@ -32,23 +32,23 @@ private slots:
     }
 
     void leerzeichenLoeschen() {
-        const QRect r = f.text({384, 386}, "16,", s.font, s.oberlaenge, s.zellhoehe);
+        const QRect r = f.text({384, 386}, "16,", s);
         QVERIFY(!weiss(r));
-        f.text({384, 386}, "                       ", s.font, s.oberlaenge, s.zellhoehe);
+        f.text({384, 386}, "                       ", s);
         QVERIFY(weiss(r));
     }
 
     void gleicherTextBleibtStehen() {
-        f.text({410, 386}, "16,", s.font, s.oberlaenge, s.zellhoehe);
+        f.text({410, 386}, "16,", s);
         const long vorher = f.gezeichneteTexte();
-        QVERIFY(f.text({410, 386}, "16,", s.font, s.oberlaenge, s.zellhoehe).isEmpty());
+        QVERIFY(f.text({410, 386}, "16,", s).isEmpty());
         QCOMPARE(f.gezeichneteTexte(), vorher);
         // Anything drawn over it makes the next request draw again.
         f.linie({400, 390}, {460, 390});
-        QVERIFY(!f.text({410, 386}, "16,", s.font, s.oberlaenge, s.zellhoehe).isEmpty());
+        QVERIFY(!f.text({410, 386}, "16,", s).isEmpty());
         QCOMPARE(f.gezeichneteTexte(), vorher + 1);
         // Another text or place draws too.
-        QVERIFY(!f.text({410, 386}, "17,", s.font, s.oberlaenge, s.zellhoehe).isEmpty());
+        QVERIFY(!f.text({410, 386}, "17,", s).isEmpty());
     }
 
     void linieOhneEndpunkt_data() {
