@@ -99,14 +99,23 @@ private slots:
             liste->setCurrentRow(0);
             klick(fenster, 111);
             klick(fenster, 109);
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    return !fenster->flaeche()->textBei({595, 405}).isEmpty();
+                },
+                2000));
 
             beimNaechstenModalen([&](QWidget* d) {
                 dialogRichtigPlatziert =
                     d->pos() == fenster->widget()->mapToGlobal(QPoint(0, 0)) + dialogpunkt(91, 19);
-                // The stopwatch goes on while the dialog is open.
-                const auto beginn = fenster->kern().zustand().stop_zeit;
+                // The stopwatch goes on while the dialog is open: its seconds figure moves.
+                const QString beginn = fenster->flaeche()->textBei({595, 405});
                 uhrLiefWeiter = QTest::qWaitFor(
-                    [&] { return fenster->kern().zustand().stop_zeit > beginn; }, 3000);
+                    [&] {
+                        const QString jetzt = fenster->flaeche()->textBei({595, 405});
+                        return !jetzt.isEmpty() && jetzt != beginn;
+                    },
+                    3000);
                 QTest::keyClick(d, Qt::Key_Return);
             });
             klick(fenster, 102);

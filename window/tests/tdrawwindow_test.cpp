@@ -222,7 +222,14 @@ private slots:
         QCOMPARE(l->item(3)->text(), QString("C"));
     }
 
+    void neuMalenStelltHerOhneStoppuhr_data() {
+        QTest::addColumn<QString>("anlass");
+        QTest::newRow("aus dem Symbol") << "wiederhergestellt";
+        QTest::newRow("vergroessert") << "vergroessert";
+        QTest::newRow("neu gezeigt") << "gezeigt";
+    }
     void neuMalenStelltHerOhneStoppuhr() {
+        QFETCH(QString, anlass);
         a->klick(103);
         zeitfensterWaehlen(0);
         a->klick(113);
@@ -236,8 +243,22 @@ private slots:
         QVERIFY(a->bemalt({0, 100, 500, 2}));
         a->klick(116);
         a->fenster->kern().zustand().zone2 = 0;
-        a->fenster->neuMalen();
-        QVERIFY(QTest::qWaitFor([&] { return !a->bemalt({0, 100, 500, 2}); }, 2000));
+        QWidget* rahmen = a->rahmen->widget();
+        if (anlass == "wiederhergestellt") {
+            rahmen->setWindowState(Qt::WindowMinimized);
+            rahmen->setWindowState(Qt::WindowNoState);
+        } else if (anlass == "vergroessert") {
+            rahmen->resize(rahmen->width() + 40, rahmen->height() + 30);
+        } else {
+            rahmen->hide();
+            rahmen->show();
+        }
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return !a->bemalt({0, 100, 500, 2}) &&
+                       a->flaeche().bildDaten().pixel(505, 400) == qRgb(0, 0, 0);
+            },
+            2000));
         QVERIFY(!a->bemalt({510, 380, 120, 45}));
         QCOMPARE(a->flaeche().bildDaten().pixel(505, 400), qRgb(0, 0, 0));
         QCOMPARE(a->flaeche().bildDaten().pixel(520, 366), qRgb(0, 0, 0));
