@@ -16,12 +16,15 @@ programm=$bau/app/telefongebuehren
 leerlauf=$bau/window/bench_leerlauf
 sekunden=10
 
-nummer=95
-while [ -e "/tmp/.X11-unix/X$nummer" ] || [ -e "/tmp/.X$nummer-lock" ]; do
-    nummer=$((nummer + 1))
-done
-Xvfb ":$nummer" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+anzeige=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$anzeige" >/dev/null 2>&1 &
 xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$anzeige" ] && break
+    sleep 0.1
+done
+nummer=$(tr -dc 0-9 <"$anzeige")
+rm -f "$anzeige"
 pids=()
 trap 'kill "${pids[@]}" "$xvfb" 2>/dev/null; wait 2>/dev/null' EXIT
 export DISPLAY=":$nummer" QT_QPA_PLATFORM=xcb
