@@ -44,8 +44,13 @@ warte_auf() {
     return 1
 }
 
+# Both on the same processor, so that neither gains from a faster or idler core.
+kern=$(($(nproc) - 1))
+auf_kern=()
+command -v taskset >/dev/null && auf_kern=(taskset -c "$kern")
+
 beginn=$(date +%s%N)
-"$programm" >/dev/null 2>&1 &
+"${auf_kern[@]}" "$programm" >/dev/null 2>&1 &
 prog=$!
 pids+=("$prog")
 warte_auf "Telefontarife"
@@ -60,7 +65,7 @@ done
 xdotool type --delay 50 30
 xdotool mousemove 535 440 click 1 # Start
 
-"$leerlauf" >/dev/null 2>&1 &
+"${auf_kern[@]}" "$leerlauf" >/dev/null 2>&1 &
 leer=$!
 pids+=("$leer")
 warte_auf "Leerlauf"

@@ -15,7 +15,7 @@ int fontsLebend = 0;
 TFont::TFont(const char* face, int height, int, int, int, int weight, unsigned char,
              unsigned char italic, unsigned char underline, unsigned char strikeout, unsigned char,
              unsigned char, unsigned char, unsigned char)
-    : name(QString::fromUtf8(face ? face : "")), hoehe(height),
+    : name(QString::fromUtf8(face ? face : "")), schriftname(face ? face : ""), hoehe(height),
       einfach(weight == 400 && !italic && !underline && !strikeout),
       s(schriften::nachZellhoehe(name, height > 0 ? height : 20)) {
     if (weight != 400 && weight > 0) {
@@ -34,8 +34,8 @@ TFont::~TFont() {
     --fontsLebend;
 }
 
-bool TFont::gleich(const char* face, int height) const {
-    return einfach && height == hoehe && face && name == QLatin1String(face);
+bool TFont::gleich(const char* f, int height) const {
+    return einfach && height == hoehe && f && schriftname == f;
 }
 
 int TFont::lebende() {

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <string>
 
 #include "schriften.h"
 
@@ -35,6 +36,7 @@ public:
 
 private:
     QString name;
+    std::string schriftname;
     int hoehe;
     bool einfach;
     schriften::Schrift s;

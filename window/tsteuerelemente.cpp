@@ -60,6 +60,9 @@ QWidget* TStatic::erzeugeWidget(QWidget* eltern) {
 QWidget* TEdit::erzeugeWidget(QWidget* eltern) {
     auto* e = new QLineEdit(titel, eltern);
     e->setFont(schriften::bedienschrift());
+    utf8 = titel.toStdString();
+    QObject::connect(e, &QLineEdit::textChanged, e,
+                     [this](const QString& text) { utf8 = text.toStdString(); });
     return e;
 }
 
@@ -80,15 +83,10 @@ int TEdit::GetWindowTextLength() const {
 }
 
 void TEdit::GetWindowText(std::string& ziel) const {
-    const auto* e = qobject_cast<const QLineEdit*>(widget());
-    const QString text = e ? e->text() : titel;
-    ziel.clear();
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80) {
-            ziel = text.toStdString();
-            return;
-        }
-        ziel.push_back(static_cast<char>(c.unicode()));
+    if (widget()) {
+        ziel.assign(utf8);
+    } else {
+        ziel = titel.toStdString();
     }
 }
 
@@ -113,11 +111,24 @@ QWidget* TListBox::erzeugeWidget(QWidget* eltern) {
     for (const QString& e : eintraege) {
         l->addItem(e);
     }
+    // The selection is noted when it changes, and when rows come or go under it.
+    const auto merken = [this] { auswahlMerken(); };
+    QObject::connect(l->selectionModel(), &QItemSelectionModel::selectionChanged, l, merken);
+    QObject::connect(l->model(), &QAbstractItemModel::rowsInserted, l, merken);
+    QObject::connect(l->model(), &QAbstractItemModel::rowsRemoved, l, merken);
+    QObject::connect(l->model(), &QAbstractItemModel::modelReset, l, merken);
     return l;
+}
+
+void TListBox::auswahlMerken() {
+    const auto* l = qobject_cast<const QListWidget*>(widget());
+    const auto gewaehlte = l ? l->selectionModel()->selectedRows() : QModelIndexList();
+    gewaehlt = gewaehlte.isEmpty() ? -1 : gewaehlte.first().row();
 }
 
 void TListBox::ClearList() {
     eintraege.clear();
+    gewaehlt = -1;
     if (auto* l = qobject_cast<QListWidget*>(widget())) {
         l->clear();
     }
@@ -141,13 +152,7 @@ int TListBox::AddString(const char* text) {
 }
 
 int TListBox::GetSelIndex() const {
-    const auto* l = qobject_cast<const QListWidget*>(widget());
-    if (!l) {
-        return -1;
-    }
-    const int zeile = l->currentRow();
-    const QListWidgetItem* eintrag = zeile >= 0 ? l->item(zeile) : nullptr;
-    return eintrag && eintrag->isSelected() ? zeile : -1;
+    return widget() ? gewaehlt : -1;
 }
 
 int TListBox::GetCount() const {

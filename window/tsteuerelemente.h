@@ -70,6 +70,11 @@ public:
 
 protected:
     QWidget* erzeugeWidget(QWidget* eltern) override;
+
+private:
+    // The field's text as UTF-8, kept up to date by the field, so that reading it on every
+    // tick asks Qt nothing.
+    std::string utf8;
 };
 
 // A single-selection list box. With LBS_SORT in Attr.Style items stay sorted by their text
@@ -90,5 +95,9 @@ protected:
     QWidget* erzeugeWidget(QWidget* eltern) override;
 
 private:
+    void auswahlMerken();
+
     std::vector<QString> eintraege;
+    // The selected row as the list last reported it.
+    int gewaehlt = -1;
 };
