@@ -220,6 +220,12 @@ private slots:
         QCOMPARE(box->GetString(2), QString("B2"));
         QCOMPARE(box->GetString(3), QString("C"));
         QCOMPARE(l->item(3)->text(), QString("C"));
+        // An item sorted in above the selection moves the selected index with it.
+        zeitfensterWaehlen(1);
+        QCOMPARE(box->GetSelIndex(), 1);
+        box->AddString("0");
+        QCOMPARE(box->GetSelIndex(), 2);
+        QCOMPARE(l->item(2)->text(), QString("b"));
     }
 
     void neuMalenStelltHerOhneStoppuhr_data() {
