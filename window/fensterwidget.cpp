@@ -11,31 +11,37 @@
 #include "twindow.h"
 
 Fensterwidget::Fensterwidget(TWindow& besitzer, QWidget* eltern)
-    : QWidget(eltern), besitzer(besitzer) {
+    : QWidget(eltern), besitzer(&besitzer) {
     // The surface covers every pixel; Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Fensterwidget::paintEvent(QPaintEvent* e) {
-    besitzer.malen(*this, e->rect());
+    if (besitzer) {
+        besitzer->malen(*this, e->rect());
+    }
 }
 
 void Fensterwidget::resizeEvent(QResizeEvent* e) {
-    besitzer.groesseGeaendert(e->size());
+    if (besitzer) {
+        besitzer->groesseGeaendert(e->size());
+    }
 }
 
 void Fensterwidget::showEvent(QShowEvent* e) {
-    if (!e->spontaneous()) {
-        besitzer.neuMalen();
+    if (besitzer && !e->spontaneous()) {
+        besitzer->neuMalen();
     }
 }
 
 void Fensterwidget::timerEvent(QTimerEvent* e) {
-    besitzer.timerAbgelaufen(e->timerId());
+    if (besitzer) {
+        besitzer->timerAbgelaufen(e->timerId());
+    }
 }
 
 void Fensterwidget::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) {
+    if (besitzer && e->button() == Qt::LeftButton) {
         unsigned tasten = 0x0001; // MK_LBUTTON
         if (e->modifiers() & Qt::ShiftModifier) {
             tasten |= 0x0004;
@@ -43,21 +49,23 @@ void Fensterwidget::mousePressEvent(QMouseEvent* e) {
         if (e->modifiers() & Qt::ControlModifier) {
             tasten |= 0x0008;
         }
-        besitzer.bearbeite({WM_LBUTTONDOWN, 0, tasten, e->position().toPoint()});
+        besitzer->bearbeite({WM_LBUTTONDOWN, 0, tasten, e->position().toPoint()});
     }
 }
 
 void Fensterwidget::closeEvent(QCloseEvent* e) {
     // The window object decides, through CanClose; it hides the widget itself when it may.
     e->ignore();
-    besitzer.schliessenGewuenscht();
+    if (besitzer) {
+        besitzer->schliessenGewuenscht();
+    }
 }
 
 void Fensterwidget::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::WindowStateChange) {
+    if (besitzer && e->type() == QEvent::WindowStateChange) {
         const auto* z = static_cast<QWindowStateChangeEvent*>(e);
         if ((z->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
-            besitzer.wiederhergestellt();
+            besitzer->wiederhergestellt();
         }
     }
     QWidget::changeEvent(e);

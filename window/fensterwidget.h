@@ -9,6 +9,8 @@ class TWindow;
 class Fensterwidget : public QWidget {
 public:
     Fensterwidget(TWindow& besitzer, QWidget* eltern);
+    // The window object is going: from now on events reach nobody.
+    void trennen() { besitzer = nullptr; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -20,5 +22,5 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    TWindow& besitzer;
+    TWindow* besitzer;
 };

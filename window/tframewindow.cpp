@@ -39,6 +39,10 @@ TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* clientWn
     Attr.H = 480;
 }
 
+TFrameWindow::~TFrameWindow() {
+    delete beobachter.data();
+}
+
 QWidget* TFrameWindow::erzeugeWidget(QWidget* eltern) {
     QWidget* w = TWindow::erzeugeWidget(eltern);
     w->setWindowTitle(titel);
@@ -50,7 +54,8 @@ QWidget* TFrameWindow::erzeugeWidget(QWidget* eltern) {
     // outer size; groesseAnpassen takes them off again when they are known.
     w->resize(Attr.W, Attr.H);
     w->move(Attr.X, Attr.Y);
-    w->installEventFilter(new Rahmenbeobachter(*this, w));
+    beobachter = new Rahmenbeobachter(*this, w);
+    w->installEventFilter(beobachter);
     return w;
 }
 

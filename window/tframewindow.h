@@ -13,6 +13,7 @@ class TFrameWindow : public TWindow {
 public:
     TFrameWindow(TWindow* parent, const char* title, TWindow* clientWnd,
                  bool shrinkToClient = false);
+    ~TFrameWindow() override;
     TWindow* GetClientWindow() const { return client; }
     bool SetIcon(int resId);
     void Destroy() override;
@@ -30,4 +31,5 @@ private:
     TWindow* client;
     QPixmap symbol;
     QMargins rand{-1, -1, -1, -1};
+    QPointer<QObject> beobachter;
 };

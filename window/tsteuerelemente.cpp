@@ -32,7 +32,7 @@ QWidget* TButton::erzeugeWidget(QWidget* eltern) {
     b->setFont(schriften::bedienschrift());
     b->setAutoDefault(false);
     b->setDefault(false);
-    QObject::connect(b, &QPushButton::clicked, b, [this] { befehlSenden(); });
+    QObject::connect(b, &QPushButton::clicked, &empfaenger, [this] { befehlSenden(); });
     return b;
 }
 
@@ -47,7 +47,7 @@ QWidget* TRadioButton::erzeugeWidget(QWidget* eltern) {
     gruppe_ = vorher && vorher->gruppe_ ? vorher->gruppe_.data() : new QButtonGroup(eltern);
     gruppe_->setExclusive(true);
     gruppe_->addButton(r);
-    QObject::connect(r, &QRadioButton::clicked, r, [this] { befehlSenden(); });
+    QObject::connect(r, &QRadioButton::clicked, &empfaenger, [this] { befehlSenden(); });
     return r;
 }
 
@@ -61,7 +61,7 @@ QWidget* TEdit::erzeugeWidget(QWidget* eltern) {
     auto* e = new QLineEdit(titel, eltern);
     e->setFont(schriften::bedienschrift());
     utf8 = titel.toStdString();
-    QObject::connect(e, &QLineEdit::textChanged, e,
+    QObject::connect(e, &QLineEdit::textChanged, &empfaenger,
                      [this](const QString& text) { utf8 = text.toStdString(); });
     return e;
 }
@@ -113,10 +113,11 @@ QWidget* TListBox::erzeugeWidget(QWidget* eltern) {
     }
     // The selection is noted when it changes, and when rows come or go under it.
     const auto merken = [this] { auswahlMerken(); };
-    QObject::connect(l->selectionModel(), &QItemSelectionModel::selectionChanged, l, merken);
-    QObject::connect(l->model(), &QAbstractItemModel::rowsInserted, l, merken);
-    QObject::connect(l->model(), &QAbstractItemModel::rowsRemoved, l, merken);
-    QObject::connect(l->model(), &QAbstractItemModel::modelReset, l, merken);
+    QObject::connect(l->selectionModel(), &QItemSelectionModel::selectionChanged, &empfaenger,
+                     merken);
+    QObject::connect(l->model(), &QAbstractItemModel::rowsInserted, &empfaenger, merken);
+    QObject::connect(l->model(), &QAbstractItemModel::rowsRemoved, &empfaenger, merken);
+    QObject::connect(l->model(), &QAbstractItemModel::modelReset, &empfaenger, merken);
     return l;
 }
 

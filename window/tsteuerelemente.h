@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <string>
@@ -24,6 +25,10 @@ public:
 protected:
     // A click: the parent's response table gets the command with notification 0.
     void befehlSenden();
+    // The receiving end of the widget's signals: it goes with this object, before the widget
+    // is deleted, so nothing the widget reports while it is torn down reaches a half-gone
+    // control.
+    QObject empfaenger;
 };
 
 // A push button, never the default button.

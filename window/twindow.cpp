@@ -21,6 +21,9 @@ TWindow::~TWindow() {
     if (parent) {
         std::erase(parent->kinder_, this);
     }
+    if (auto* w = dynamic_cast<Fensterwidget*>(widget_.data())) {
+        w->trennen();
+    }
     delete widget_.data();
 }
 
