@@ -8,7 +8,7 @@ packages=(
   libcanberra-dev sound-theme-freedesktop
   fonts-liberation2
   libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick twm
   desktop-file-utils appstream dpkg-dev file
 )
 

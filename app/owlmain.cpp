@@ -1,0 +1,7 @@
+#include "tdrawapp.h"
+
+int OwlMain(int, char*[]) {
+    TDrawApp app;
+    const int status = app.Run();
+    return status;
+}

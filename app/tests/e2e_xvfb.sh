@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X server, closes the welcome dialog, clicks a request
+# (Werktage, "1) 9-12 Uhr", Region 200, 30 minutes) with real input events, and compares the
+# cost line on a screenshot with the reference drawing. Ends the program with "Ende" and Yes.
+# With "twm" as fourth argument a window manager puts its decorations around the frame first.
+# Usage: e2e_xvfb.sh PROGRAM REFERENCE_TOOL WORK_DIR [twm]
+set -u
+programm=$1 referenz=$2 arbeit=$3 verwaltung=${4:-}
+
+if ! command -v Xvfb >/dev/null; then
+    echo "SKIP: Xvfb is not installed"
+    exit 77
+fi
+for werkzeug in xdotool xwininfo import convert compare $verwaltung; do
+    command -v "$werkzeug" >/dev/null || { echo "FAIL: $werkzeug is missing"; exit 1; }
+done
+mkdir -p "$arbeit" && rm -f "$arbeit"/*.png
+
+# The server picks a free display itself and tells its number.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$arbeit/display" >"$arbeit/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$arbeit/display" ] && break
+    sleep 0.1
+done
+nummer=$(tr -dc 0-9 <"$arbeit/display")
+[ -n "$nummer" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+prog="" wm=""
+aufraeumen() {
+    [ -n "$prog" ] && kill "$prog" 2>/dev/null
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null
+    kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+}
+trap aufraeumen EXIT
+export DISPLAY=":$nummer"
+for _ in $(seq 100); do
+    [ -e "/tmp/.X11-unix/X$nummer" ] && xdotool getmouselocation >/dev/null 2>&1 && break
+    sleep 0.1
+done
+if [ -n "$verwaltung" ]; then
+    "$verwaltung" >"$arbeit/wm.log" 2>&1 &
+    wm=$!
+    sleep 0.5
+fi
+
+scheitern() {
+    echo "FAIL: $*"
+    import -window root "$arbeit/fehler.png" 2>/dev/null
+    exit 1
+}
+warte_auf_fenster() { # name
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+QT_QPA_PLATFORM=xcb timeout 60 "$programm" >"$arbeit/programm.log" 2>&1 &
+prog=$!
+
+warte_auf_fenster "Telefontarife" || scheitern "no welcome dialog"
+xdotool search --onlyvisible --name "Telefongebühren" >/dev/null 2>&1 &&
+    scheitern "main window shown before the welcome dialog was closed"
+xdotool key Return
+warte_auf_fenster "Telefongebühren" || scheitern "no main window after the welcome dialog"
+sleep 0.5
+
+# Where the client area is, and the frame with the decorations around it.
+fenster=$(xdotool search --onlyvisible --name "Telefongebühren" | head -1)
+wert() { awk -F: -v k="$1" '$1 ~ k {gsub(/ /, "", $2); print $2; exit}'; }
+innen=$(xwininfo -id "$fenster")
+# The window manager's frame is the ancestor just below the root window.
+rahmen=$fenster
+while :; do
+    eltern=$(xwininfo -children -id "$rahmen" | awk '/Parent window id/ {print $4}')
+    wurzel=$(xwininfo -children -id "$rahmen" | awk '/Root window id/ {print $4}')
+    [ "$eltern" = "$wurzel" ] && break
+    rahmen=$eltern
+done
+aussen=$(xwininfo -id "$rahmen")
+ox=$(wert "Absolute upper-left X" <<<"$innen") oy=$(wert "Absolute upper-left Y" <<<"$innen")
+breite=$(wert "Width" <<<"$innen") hoehe=$(wert "Height" <<<"$innen")
+rx=$(wert "Absolute upper-left X" <<<"$aussen") ry=$(wert "Absolute upper-left Y" <<<"$aussen")
+echo "client area ${breite}x${hoehe} at $ox,$oy; frame at $rx,$ry"
+[ "$rx" -eq 0 ] && [ "$ry" -eq 0 ] || scheitern "frame at $rx,$ry"
+[ "$breite" -ge 632 ] && [ "$hoehe" -ge 453 ] || scheitern "client area ${breite}x${hoehe}"
+
+klick() { xdotool mousemove $((ox + $1)) $((oy + $2)) click 1; sleep 0.2; }
+klick 18 344   # Werktage
+klick 310 394  # 1) 9-12 Uhr
+klick 168 418  # Region 200
+klick 117 382  # the duration field
+xdotool type --delay 50 30
+sleep 0.5
+
+import -window root "$arbeit/bildschirm.png" || scheitern "no screenshot"
+QT_QPA_PLATFORM=xcb "$referenz" "$arbeit/referenz.png" || scheitern "no reference drawing"
+convert "$arbeit/bildschirm.png" -crop "120x20+$((ox + 384))+$((oy + 386))" +repage "$arbeit/kosten.png"
+convert "$arbeit/referenz.png" -crop "120x20+384+386" +repage "$arbeit/kosten_referenz.png"
+dunkel=$(convert "$arbeit/kosten.png" -colorspace gray -threshold 50% -negate -format "%[fx:mean*w*h]" info:)
+abweichend=$(compare -metric AE "$arbeit/kosten.png" "$arbeit/kosten_referenz.png" null: 2>&1)
+echo "cost line: $dunkel dark pixels, $abweichend differing from the reference"
+[ "${dunkel%.*}" -ge 40 ] || scheitern "the cost line is empty"
+[ "${abweichend%.*}" -le 24 ] || scheitern "the cost line differs from 16,68 DM"
+
+klick 570 290  # Ende
+warte_auf_fenster "Telefongebühren" || true
+xdotool key Return  # Yes is the default answer
+for _ in $(seq 100); do
+    kill -0 "$prog" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$prog" 2>/dev/null && scheitern "the program did not end after Ende and Yes"
+wait "$prog"
+status=$?
+prog=""
+[ "$status" -eq 0 ] || scheitern "exit status $status"
+echo "PASS"

@@ -1,0 +1,19 @@
+// Draws the cost line "16,68 DM" as the program's window draws it, on white, into the PNG
+// file named by the first argument: the reference for the end-to-end test's screenshot.
+#include <QGuiApplication>
+
+#include "schriften.h"
+#include "zeichenflaeche.h"
+
+int main(int argc, char* argv[]) {
+    QGuiApplication qt(argc, argv);
+    if (argc < 2) {
+        return 2;
+    }
+    const auto& s = schriften::nachZellhoehe("Times New Roman", 20);
+    Zeichenflaeche f;
+    f.neu(QSize(640, 480));
+    f.text({410, 386}, "16,", s);
+    f.text({440, 386}, "68 DM", s);
+    return f.bildDaten().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+}

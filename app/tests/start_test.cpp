@@ -1,0 +1,140 @@
+#include <QDialog>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "dialogvorlagen.h"
+#include "fenster_fixture.h"
+#include "tdrawapp.h"
+
+// Start-up, the frame, a run of the event loop and its end.
+class StartTest : public QObject {
+    Q_OBJECT
+
+    static QList<QWidget*> sichtbareFenster() {
+        QList<QWidget*> sichtbar;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible()) {
+                sichtbar << w;
+            }
+        }
+        return sichtbar;
+    }
+
+    static TControl* steuerelement(TDrawWindow* f, int id) {
+        for (TWindow* k : f->kinderListe()) {
+            if (auto* c = dynamic_cast<TControl*>(k); c && c->GetId() == id) {
+                return c;
+            }
+        }
+        return nullptr;
+    }
+    static void klick(TDrawWindow* f, int id) {
+        QWidget* w = steuerelement(f, id)->widget();
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+    }
+
+private slots:
+    void willkommenZuerstUndAllein_data() {
+        QTest::addColumn<int>("taste");
+        QTest::newRow("Eingabe") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Schliessen") << 0;
+    }
+    void willkommenZuerstUndAllein() {
+        QFETCH(int, taste);
+        TDrawApp app;
+        QList<QWidget*> waehrend;
+        QString titel;
+        QPoint ort;
+        beimNaechstenModalen([&](QWidget* d) {
+            waehrend = sichtbareFenster();
+            titel = d->windowTitle();
+            ort = d->pos();
+            if (taste) {
+                QTest::keyClick(d, Qt::Key(taste));
+            } else {
+                d->close();
+            }
+        });
+        app.InitMainWindow();
+        QCOMPARE(waehrend.size(), 1);
+        QCOMPARE(titel, QString("Telefontarife ab 1. Juli 1996"));
+        QCOMPARE(ort, dialogpunkt(92, 53));
+        TFrameWindow* rahmen = app.GetMainWindow();
+        QVERIFY(rahmen);
+        QVERIFY(!rahmen->IsWindow());
+
+        rahmen->Create();
+        rahmen->Show(true);
+        QVERIFY(QTest::qWaitForWindowExposed(rahmen->widget()));
+        QWidget* w = rahmen->widget();
+        QCOMPARE(w->windowTitle(),
+                 QString::fromUtf8("Telefongebühren ab 1. Juli 1996 - Alle Angaben ohne Gewähr"));
+        QCOMPARE(w->frameGeometry().topLeft(), QPoint(0, 0));
+        QVERIFY(w->width() >= 632 && w->height() >= 453);
+        QVERIFY(w->frameGeometry().width() <= 640 || w->width() == 632);
+        QVERIFY(w->findChildren<QMenuBar*>().isEmpty());
+        TWindow* client = rahmen->GetClientWindow();
+        QVERIFY(dynamic_cast<TDrawWindow*>(client));
+        QCOMPARE(client->widget()->geometry(), w->rect());
+        // Enlarging or shrinking never makes the client area smaller than the controls need.
+        w->resize(300, 200);
+        QVERIFY(w->width() >= 632 && w->height() >= 453);
+    }
+
+    void laufBisZumEnde() {
+        TDrawApp app;
+        TDrawWindow* fenster = nullptr;
+        bool dialogRichtigPlatziert = false;
+        bool uhrLiefWeiter = false;
+        QString frage;
+
+        beimNaechstenModalen([](QWidget* d) { QTest::keyClick(d, Qt::Key_Return); });
+        QTimer::singleShot(100, [&] {
+            fenster = dynamic_cast<TDrawWindow*>(app.GetMainWindow()->GetClientWindow());
+            QVERIFY(fenster);
+            klick(fenster, 103);
+            auto* liste = qobject_cast<QListWidget*>(steuerelement(fenster, 115)->widget());
+            liste->setCurrentRow(0);
+            klick(fenster, 111);
+            klick(fenster, 109);
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    return !fenster->flaeche()->textBei({595, 405}).isEmpty();
+                },
+                2000));
+
+            beimNaechstenModalen([&](QWidget* d) {
+                dialogRichtigPlatziert =
+                    d->pos() == fenster->widget()->mapToGlobal(QPoint(0, 0)) + dialogpunkt(91, 19);
+                // The stopwatch goes on while the dialog is open: its seconds figure moves.
+                const QString beginn = fenster->flaeche()->textBei({595, 405});
+                uhrLiefWeiter = QTest::qWaitFor(
+                    [&] {
+                        const QString jetzt = fenster->flaeche()->textBei({595, 405});
+                        return !jetzt.isEmpty() && jetzt != beginn;
+                    },
+                    3000);
+                QTest::keyClick(d, Qt::Key_Return);
+            });
+            klick(fenster, 102);
+
+            beimNaechstenModalen([&](QWidget* d) {
+                auto* box = qobject_cast<QMessageBox*>(d);
+                frage = box->text();
+                box->button(QMessageBox::Yes)->click();
+            });
+            klick(fenster, 108);
+        });
+        const int status = app.Run();
+        QCOMPARE(status, 0);
+        QVERIFY(dialogRichtigPlatziert);
+        QVERIFY(uhrLiefWeiter);
+        QCOMPARE(frage, QString("Programm beenden"));
+        QVERIFY(!app.GetMainWindow()->widget()->isVisible());
+    }
+};
+
+QTEST_MAIN(StartTest)
+#include "start_test.moc"

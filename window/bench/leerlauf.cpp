@@ -1,0 +1,20 @@
+// The yardstick for the program's CPU time: a bare Qt window of the same size whose 10 ms
+// timer does nothing.
+#include <QApplication>
+#include <QWidget>
+
+class Leerlauf : public QWidget {
+protected:
+    void timerEvent(QTimerEvent*) override {}
+};
+
+int main(int argc, char* argv[]) {
+    QApplication qt(argc, argv);
+    Leerlauf w;
+    w.setWindowTitle("Leerlauf");
+    w.resize(640, 480);
+    w.move(0, 0);
+    w.show();
+    w.startTimer(10);
+    return QApplication::exec();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// Fonts by the old names: "Times New Roman" and "MS Sans Serif" stand for the metric-compatible
+// faces fontconfig offers (Liberation Serif and Liberation Sans on Debian).
+namespace schriften {
+
+struct Schrift {
+    QFont font;
+    int oberlaenge = 0; // ascent: from the cell's top to the baseline
+    int zellhoehe = 0;  // ascent plus descent
+    // Tells fonts apart cheaply: equal numbers, equal fonts. Never reused.
+    long nummer = 0;
+};
+
+// A fresh number for a font made from another by changing it.
+long neueSchriftnummer();
+
+// A normal-weight font whose character cell is `zellhoehe` pixels high, the way a positive
+// font height selected a font. Made once per face and height.
+const Schrift& nachZellhoehe(const QString& name, int zellhoehe);
+
+// The dialog font, "MS Sans Serif" at 8 points: a cell of 13 pixels.
+const Schrift& dialogschrift();
+
+// The font of the main window's controls.
+const QFont& bedienschrift();
+
+} // namespace schriften

@@ -1,0 +1,64 @@
+#include <cstdio>
+
+#include "eingabe.h"
+#include "tariftabelle.h"
+#include "tdrawwindow.h"
+
+void TDrawWindow::tagesart(std::int16_t n) {
+    rechenkern.zustand().bild = n;
+    Einheiten();
+    quelle->ClearList();
+    for (const auto& fenster : tarif::zeitfenster(n)) {
+        quelle->AddString(fenster.label);
+    }
+}
+
+void TDrawWindow::CmB1() {
+    tagesart(1);
+}
+void TDrawWindow::CmB2() {
+    tagesart(2);
+}
+void TDrawWindow::CmB3() {
+    tagesart(3);
+}
+void TDrawWindow::CmB4() {
+    tagesart(4);
+}
+
+void TDrawWindow::Zone1() {
+    rechenkern.zustand().zone2 = 1;
+}
+void TDrawWindow::Zone2() {
+    rechenkern.zustand().zone2 = 2;
+}
+void TDrawWindow::Zone3() {
+    rechenkern.zustand().zone2 = 3;
+}
+void TDrawWindow::Zone4() {
+    rechenkern.zustand().zone2 = 4;
+}
+
+void TDrawWindow::dauerSchreiben() {
+    // As gcvt with 3 digits writes the minutes 0 to 545: %g at precision 3.
+    char puffer[16];
+    std::snprintf(puffer, sizeof puffer, "%.3g",
+                  static_cast<double>(rechenkern.zustand().eingabe_in_zahl));
+    eing1->SetWindowText(puffer);
+}
+
+void TDrawWindow::CmMinus() {
+    auto& minuten = rechenkern.zustand().eingabe_in_zahl;
+    if (minuten >= 1) {
+        --minuten;
+        dauerSchreiben();
+    }
+}
+
+void TDrawWindow::CmPlus() {
+    auto& minuten = rechenkern.zustand().eingabe_in_zahl;
+    if (minuten < eingabe::hoechstdauer) {
+        ++minuten;
+        dauerSchreiben();
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "tdrawwindow.h"
+#include "tframewindow.h"
+
+// The program's window in a frame on screen, as the application makes it (without the
+// welcome dialog, whose template the window layer alone does not have).
+struct Fensteraufbau {
+    TFrameWindow* rahmen = nullptr;
+    TDrawWindow* fenster = nullptr;
+    std::unique_ptr<TFrameWindow> besitz;
+
+    Fensteraufbau() {
+        fenster = new TDrawWindow(nullptr);
+        rahmen = new TFrameWindow(nullptr, "Test", fenster);
+        besitz.reset(rahmen);
+        rahmen->Create();
+        rahmen->Show(true);
+        QVERIFY(QTest::qWaitForWindowExposed(rahmen->widget()));
+        QCoreApplication::processEvents();
+    }
+
+    // The control with identifier `id` (the first of them for -1), or the n-th child.
+    TControl* kind(std::size_t n) const {
+        return dynamic_cast<TControl*>(fenster->kinderListe().at(n));
+    }
+    TControl* mitId(int id) const {
+        for (TWindow* k : fenster->kinderListe()) {
+            if (auto* c = dynamic_cast<TControl*>(k); c && c->GetId() == id) {
+                return c;
+            }
+        }
+        return nullptr;
+    }
+    void klick(int id) const {
+        QWidget* w = mitId(id)->widget();
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+    }
+    Zeichenflaeche& flaeche() const { return *fenster->flaeche(); }
+    // True when some pixel of the rectangle is not white.
+    bool bemalt(QRect r) const {
+        const QImage& b = flaeche().bildDaten();
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                if (b.pixel(x, y) != qRgb(255, 255, 255)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+// Runs `waehrend` as soon as a modal window is open, then answers it with `antwort`.
+inline void beimNaechstenModalen(std::function<void(QWidget*)> waehrend) {
+    auto* suche = new QTimer;
+    suche->setInterval(5);
+    QObject::connect(suche, &QTimer::timeout, [suche, waehrend] {
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            suche->stop();
+            suche->deleteLater();
+            waehrend(m);
+        }
+    });
+    suche->start();
+}

@@ -1,0 +1,362 @@
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "fenster_fixture.h"
+#include "piep.h"
+#include "textzeile.h"
+
+class TDrawWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Fensteraufbau> a;
+
+    void eingeben(const QString& text) {
+        auto* e = qobject_cast<QLineEdit*>(a->mitId(110)->widget());
+        e->clear();
+        QTest::keyClicks(e, text);
+    }
+    QString feld() const { return qobject_cast<QLineEdit*>(a->mitId(110)->widget())->text(); }
+    QListWidget* liste() const { return qobject_cast<QListWidget*>(a->mitId(115)->widget()); }
+    void zeitfensterWaehlen(int zeile) {
+        QListWidget* l = liste();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                          l->visualItemRect(l->item(zeile)).center());
+    }
+    // Waits for the tick to have drawn `text` at `punkt`.
+    bool stehtDa(QPoint punkt, const QString& text) {
+        return QTest::qWaitFor([&] { return a->flaeche().textBei(punkt) == text; }, 2000);
+    }
+
+private slots:
+    void init() { a = std::make_unique<Fensteraufbau>(); }
+    void cleanup() { a.reset(); }
+
+    void steuerelemente_data() {
+        QTest::addColumn<int>("nr");
+        QTest::addColumn<QString>("klasse");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRect>("rechteck");
+        const auto zeile = [](int nr, const char* klasse, int id, const char* text, int x, int y,
+                              int w, int h) {
+            QTest::addRow("%02d %s", nr, text)
+                << nr << klasse << id << QString::fromUtf8(text) << QRect(x, y, w, h);
+        };
+        zeile(1, "TButton", 102, "Info", 520, 20, 100, 60);
+        zeile(2, "TButton", 118, "Begriffe", 520, 100, 100, 60);
+        zeile(3, "TButton", 108, "Ende", 520, 260, 100, 60);
+        zeile(4, "TRadioButton", 103, "Werktage", 10, 334, 100, 20);
+        zeile(5, "TRadioButton", 104, "Sa./So.", 115, 334, 80, 20);
+        zeile(6, "TRadioButton", 105, "Feiertage, 24.12-26.12, 1.1", 200, 334, 200, 20);
+        zeile(7, "TRadioButton", 106, "Werktage v. 27.12-30.12", 420, 334, 176, 20);
+        zeile(8, "TStatic", -1, "Dauer in Minuten: ", 10, 366, 90, 55);
+        zeile(9, "TStatic", -1, "max. 545 ", 10, 395, 90, 15);
+        zeile(10, "TEdit", 110, "", 92, 370, 50, 25);
+        zeile(11, "TButton", 119, "-", 92, 399, 20, 20);
+        zeile(12, "TButton", 120, "+", 122, 399, 20, 20);
+        zeile(13, "TRadioButton", 111, "City", 160, 366, 120, 20);
+        zeile(14, "TRadioButton", 112, "Region 50", 160, 387, 120, 20);
+        zeile(15, "TRadioButton", 113, "Region 200", 160, 408, 120, 20);
+        zeile(16, "TRadioButton", 114, "Fern", 160, 428, 120, 20);
+        zeile(17, "TStatic", -1, "Uhrzeit", 302, 366, 100, 19);
+        zeile(18, "TStatic", -1, "Kosten", 420, 366, 50, 19);
+        zeile(19, "TStatic", -1, "Stoppuhr", 534, 360, 61, 19);
+        zeile(20, "TButton", 109, "Start", 510, 430, 50, 20);
+        zeile(21, "TButton", 116, "Stop", 570, 430, 50, 20);
+        zeile(22, "TListBox", 115, "", 282, 386, 100, 50);
+    }
+    void steuerelemente() {
+        QFETCH(int, nr);
+        QFETCH(QString, klasse);
+        QFETCH(int, id);
+        QFETCH(QString, text);
+        QFETCH(QRect, rechteck);
+        QCOMPARE(a->fenster->kinderListe().size(), std::size_t{22});
+        TControl* c = a->kind(static_cast<std::size_t>(nr - 1));
+        QVERIFY(c);
+        QCOMPARE(c->GetId(), id);
+        QCOMPARE(c->widget()->geometry(), rechteck);
+        QVERIFY(c->widget()->isVisible());
+        QWidget* w = c->widget();
+        const QFontMetrics m(w->font());
+        if (klasse == "TButton") {
+            QVERIFY(dynamic_cast<TButton*>(c));
+            auto* b = qobject_cast<QPushButton*>(w);
+            QCOMPARE(b->text(), text);
+            QVERIFY(!b->isDefault() && !b->autoDefault());
+            QVERIFY2(m.horizontalAdvance(text) <= rechteck.width() - 4, "text does not fit");
+        } else if (klasse == "TRadioButton") {
+            QVERIFY(dynamic_cast<TRadioButton*>(c));
+            auto* r = qobject_cast<QRadioButton*>(w);
+            QCOMPARE(r->text(), text);
+            QVERIFY(!r->isChecked());
+            QVERIFY2(r->sizeHint().width() <= rechteck.width(), "text does not fit");
+        } else if (klasse == "TStatic") {
+            QVERIFY(dynamic_cast<TStatic*>(c));
+            auto* t = dynamic_cast<Textzeile*>(w);
+            QCOMPARE(t->text(), text);
+            // Every word of the labels shows.
+            QCOMPARE(t->sichtbareZeilen().join(' '), text.trimmed());
+        } else if (klasse == "TEdit") {
+            QVERIFY(dynamic_cast<TEdit*>(c));
+            QCOMPARE(qobject_cast<QLineEdit*>(w)->text(), text);
+        } else {
+            QVERIFY(dynamic_cast<TListBox*>(c));
+            auto* l = qobject_cast<QListWidget*>(w);
+            QCOMPARE(l->count(), 0);
+            QCOMPARE(l->selectionMode(), QAbstractItemView::SingleSelection);
+            QVERIFY(l->verticalScrollBar()->isVisible());
+            QVERIFY(!l->verticalScrollBar()->isEnabled());
+        }
+    }
+
+    void tabFolgtDerReihe() {
+        QList<QWidget*> reihe;
+        for (TWindow* k : a->fenster->kinderListe()) {
+            if (k->widget()->focusPolicy() & Qt::TabFocus) {
+                reihe << k->widget();
+            }
+        }
+        QVERIFY(reihe.size() > 10);
+        for (qsizetype i = 0; i + 1 < reihe.size(); ++i) {
+            QWidget* n = reihe[i]->nextInFocusChain();
+            while (!reihe.contains(n)) {
+                n = n->nextInFocusChain();
+            }
+            QCOMPARE(n, reihe[i + 1]);
+        }
+    }
+
+    void amAnfang() {
+        QVERIFY(stehtDa({420, 386}, "0,"));
+        QCOMPARE(a->flaeche().textBei({440, 386}), QString("0"));
+        QCOMPARE(a->flaeche().textBei({450, 386}), QString("0 DM"));
+        QVERIFY(a->mitId(109)->widget()->isEnabled());
+        QVERIFY(a->mitId(116)->widget()->isEnabled());
+        QCOMPARE(a->flaeche().bildDaten().pixel(505, 400), qRgb(0, 0, 0));
+    }
+
+    void typischeAnfrage() {
+        a->klick(103);
+        zeitfensterWaehlen(0);
+        a->klick(113);
+        eingeben("30");
+        QVERIFY(stehtDa({410, 386}, "16,"));
+        QCOMPARE(a->flaeche().textBei({440, 386}), QString("68 DM"));
+        QVERIFY(a->bemalt({410, 386, 20, 20}));
+        QVERIFY(a->bemalt({440, 386, 40, 20}));
+        // The "0" of the earlier 0,00 DM is gone: the blanks cleared the line first.
+        QVERIFY(a->flaeche().textBei({420, 386}).isEmpty());
+        const auto& z = a->fenster->kern().zustand();
+        QCOMPARE(z.bild, std::int16_t{1});
+        QCOMPARE(z.zone2, std::int16_t{3});
+        QCOMPARE(z.eingabe_in_zahl, std::int16_t{30});
+    }
+
+    void zweiGruppen() {
+        auto radio = [this](int id) { return qobject_cast<QRadioButton*>(a->mitId(id)->widget()); };
+        a->klick(103);
+        a->klick(111);
+        QVERIFY(radio(103)->isChecked() && radio(111)->isChecked());
+        a->klick(104);
+        a->klick(114);
+        QVERIFY(!radio(103)->isChecked() && radio(104)->isChecked());
+        QVERIFY(!radio(111)->isChecked() && radio(114)->isChecked());
+        QCOMPARE(a->fenster->kern().zustand().bild, std::int16_t{2});
+        QCOMPARE(a->fenster->kern().zustand().zone2, std::int16_t{4});
+    }
+
+    void minusPlus_data() {
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<int>("knopf");
+        QTest::addColumn<QString>("nachher");
+        QTest::newRow("minus leer") << "" << 119 << "";
+        QTest::newRow("minus 0") << "0" << 119 << "0";
+        QTest::newRow("minus 1") << "1" << 119 << "0";
+        QTest::newRow("minus 545") << "545" << 119 << "544";
+        QTest::newRow("plus leer") << "" << 120 << "1";
+        QTest::newRow("plus 17") << "17" << 120 << "18";
+        QTest::newRow("plus 99") << "99" << 120 << "100";
+        QTest::newRow("plus 544") << "544" << 120 << "545";
+        QTest::newRow("plus 545") << "545" << 120 << "545";
+        QTest::newRow("plus -5") << "-5" << 120 << "1";
+    }
+    void minusPlus() {
+        QFETCH(QString, vorher);
+        QFETCH(int, knopf);
+        QFETCH(QString, nachher);
+        eingeben(vorher);
+        a->fenster->Berechnung();
+        a->klick(knopf);
+        QCOMPARE(feld(), nachher);
+    }
+
+    void sortierteListe() {
+        a->klick(106);
+        QListWidget* l = liste();
+        QStringList gezeigt;
+        for (int i = 0; i < l->count(); ++i) {
+            gezeigt << l->item(i)->text();
+        }
+        QCOMPARE(gezeigt, QStringList({"1) 5-9 Uhr", "2) 9-18 Uhr", "3) 18-21 Uhr", "4) 21-2 Uhr",
+                                       "5) 2-5 Uhr"}));
+        zeitfensterWaehlen(1);
+        QCOMPARE(a->fenster->auswahlIndex(), std::int16_t{1});
+        // A day type again empties the list and its selection.
+        a->klick(103);
+        QCOMPARE(l->count(), 6);
+        QCOMPARE(a->fenster->auswahlIndex(), std::int16_t{-1});
+
+        auto* box = dynamic_cast<TListBox*>(a->mitId(115));
+        box->ClearList();
+        for (const char* s : {"b", "C", "a", "B2"}) {
+            box->AddString(s);
+        }
+        QCOMPARE(box->GetString(0), QString("a"));
+        QCOMPARE(box->GetString(1), QString("b"));
+        QCOMPARE(box->GetString(2), QString("B2"));
+        QCOMPARE(box->GetString(3), QString("C"));
+        QCOMPARE(l->item(3)->text(), QString("C"));
+        // An item sorted in above the selection moves the selected index with it.
+        zeitfensterWaehlen(1);
+        QCOMPARE(box->GetSelIndex(), 1);
+        box->AddString("0");
+        QCOMPARE(box->GetSelIndex(), 2);
+        QCOMPARE(l->item(2)->text(), QString("b"));
+    }
+
+    void neuMalenStelltHerOhneStoppuhr_data() {
+        QTest::addColumn<QString>("anlass");
+        QTest::newRow("aus dem Symbol") << "wiederhergestellt";
+        QTest::newRow("vergroessert") << "vergroessert";
+        QTest::newRow("neu gezeigt") << "gezeigt";
+    }
+    void neuMalenStelltHerOhneStoppuhr() {
+        QFETCH(QString, anlass);
+        a->klick(103);
+        zeitfensterWaehlen(0);
+        a->klick(113);
+        eingeben("30");
+        a->klick(109);
+        QVERIFY(stehtDa({515, 405}, "0 M."));
+        QVERIFY(a->bemalt({515, 405, 30, 20}));
+        // Scribble over the picture, then stop the tick and let the platform repaint.
+        a->fenster->Linie(0, 100, 500, 100);
+        a->fenster->Linie(0, 101, 500, 101);
+        QVERIFY(a->bemalt({0, 100, 500, 2}));
+        a->klick(116);
+        a->fenster->kern().zustand().zone2 = 0;
+        QWidget* rahmen = a->rahmen->widget();
+        if (anlass == "wiederhergestellt") {
+            rahmen->setWindowState(Qt::WindowMinimized);
+            rahmen->setWindowState(Qt::WindowNoState);
+        } else if (anlass == "vergroessert") {
+            rahmen->resize(rahmen->width() + 40, rahmen->height() + 30);
+        } else {
+            rahmen->hide();
+            rahmen->show();
+        }
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return !a->bemalt({0, 100, 500, 2}) &&
+                       a->flaeche().bildDaten().pixel(505, 400) == qRgb(0, 0, 0);
+            },
+            2000));
+        QVERIFY(!a->bemalt({510, 380, 120, 45}));
+        QCOMPARE(a->flaeche().bildDaten().pixel(505, 400), qRgb(0, 0, 0));
+        QCOMPARE(a->flaeche().bildDaten().pixel(520, 366), qRgb(0, 0, 0));
+        QCOMPARE(a->flaeche().bildDaten().pixel(560, 366), qRgb(255, 255, 255));
+        QCOMPARE(a->flaeche().textBei({410, 386}), QString("16,"));
+        QCOMPARE(a->flaeche().textBei({440, 386}), QString("68 DM"));
+    }
+
+    void texteUndSchrift() {
+        for (int i = 0; i < 50; ++i) {
+            a->fenster->Text2(static_cast<std::int16_t>(i), "Times New Roman", 20, 100, 400);
+        }
+        QCOMPARE(TFont::lebende(), 1);
+        a->fenster->Text2(-5, "Times New Roman", 20, 100, 420);
+        QCOMPARE(a->flaeche().textBei({100, 420}), QString("-5,"));
+        a->fenster->Text4(2, "Times New Roman", 20, 100, 440);
+        a->fenster->Text5(5, "Times New Roman", 20, 160, 440);
+        QCOMPARE(a->flaeche().textBei({100, 440}), QString("2 M."));
+        QCOMPARE(a->flaeche().textBei({160, 440}), QString("5 S."));
+        // The same text again draws nothing.
+        const long vorher = a->flaeche().gezeichneteTexte();
+        a->fenster->Text5(5, "Times New Roman", 20, 160, 440);
+        QCOMPARE(a->flaeche().gezeichneteTexte(), vorher);
+    }
+
+    void stoppuhrKnoepfe() {
+        a->klick(116);
+        QVERIFY(!a->mitId(116)->widget()->isEnabled());
+        QVERIFY(a->mitId(109)->widget()->isEnabled());
+        a->klick(109);
+        QVERIFY(!a->mitId(109)->widget()->isEnabled());
+        QVERIFY(a->mitId(116)->widget()->isEnabled());
+        QCOMPARE(a->fenster->kern().zustand().stoppen, std::int16_t{1});
+        // A disabled button sends no command.
+        a->klick(109);
+        QCOMPARE(a->fenster->kern().zustand().stoppen, std::int16_t{1});
+    }
+
+    void schliessen_data() {
+        QTest::addColumn<bool>("ueberEnde");
+        QTest::addColumn<bool>("ja");
+        QTest::newRow("Ende, Nein") << true << false;
+        QTest::newRow("Ende, Ja") << true << true;
+        QTest::newRow("Rahmen, Nein") << false << false;
+        QTest::newRow("Rahmen, Ja") << false << true;
+    }
+    void schliessen() {
+        QFETCH(bool, ueberEnde);
+        QFETCH(bool, ja);
+        eingeben("7");
+        QString frage;
+        bool tickLief = false;
+        beimNaechstenModalen([&](QWidget* m) {
+            auto* box = qobject_cast<QMessageBox*>(m);
+            QVERIFY(box);
+            frage = box->text();
+            QCOMPARE(box->icon(), QMessageBox::Question);
+            QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            // The tick goes on under the question.
+            qobject_cast<QLineEdit*>(a->mitId(110)->widget())->setText("8");
+            tickLief = QTest::qWaitFor(
+                [&] { return a->fenster->kern().zustand().eingabe_in_zahl == 8; }, 2000);
+            box->button(ja ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        if (ueberEnde) {
+            a->klick(108);
+        } else {
+            a->rahmen->widget()->close();
+        }
+        QCOMPARE(frage, QString("Programm beenden"));
+        QVERIFY(tickLief);
+        QCOMPARE(a->rahmen->widget()->isVisible(), !ja);
+        QCOMPARE(feld(), QString("8"));
+    }
+
+    void piepHoechstensEinerZugleich() {
+        const Piepzaehler vorher = piepzaehler();
+        for (int i = 0; i < 100; ++i) {
+            a->fenster->piep();
+        }
+        const Piepzaehler nachher = piepzaehler();
+        QCOMPARE(nachher.verlangt - vorher.verlangt, 100L);
+        QVERIFY(nachher.begonnen - vorher.begonnen <= 1);
+    }
+
+    void linkeTasteTutNichts() {
+        const auto vorher = a->fenster->kern().zustand().bild;
+        QTest::mouseClick(a->fenster->widget(), Qt::LeftButton, {}, QPoint(300, 200));
+        QCOMPARE(a->fenster->kern().zustand().bild, vorher);
+        QVERIFY(a->rahmen->widget()->isVisible());
+    }
+};
+
+QTEST_MAIN(TDrawWindowTest)
+#include "tdrawwindow_test.moc"

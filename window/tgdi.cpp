@@ -1,0 +1,93 @@
+#include "tgdi.h"
+
+#include <QByteArray>
+#include <algorithm>
+#include <cstring>
+
+#include "ressourcen.h"
+#include "twindow.h"
+#include "zeichenflaeche.h"
+
+namespace {
+int fontsLebend = 0;
+}
+
+TFont::TFont(const char* face, int height, int, int, int, int weight, unsigned char,
+             unsigned char italic, unsigned char underline, unsigned char strikeout, unsigned char,
+             unsigned char, unsigned char, unsigned char)
+    : name(QString::fromUtf8(face ? face : "")), schriftname(face ? face : ""), hoehe(height),
+      einfach(weight == 400 && !italic && !underline && !strikeout),
+      s(schriften::nachZellhoehe(name, height > 0 ? height : 20)) {
+    if (weight != 400 && weight > 0) {
+        s.font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 100, 900)));
+    }
+    s.font.setItalic(italic != 0);
+    s.font.setUnderline(underline != 0);
+    s.font.setStrikeOut(strikeout != 0);
+    if (!einfach) {
+        s.nummer = schriften::neueSchriftnummer();
+    }
+    ++fontsLebend;
+}
+
+TFont::~TFont() {
+    --fontsLebend;
+}
+
+bool TFont::gleich(const char* f, int height) const {
+    return einfach && height == hoehe && f && schriftname == f;
+}
+
+int TFont::lebende() {
+    return fontsLebend;
+}
+
+TBitmap::TBitmap(int resId) {
+    const auto daten = ressourcen::bitmap(resId);
+    if (!daten.empty()) {
+        pixel = QImage::fromData(daten.data(), static_cast<int>(daten.size()), "BMP");
+    }
+    if (pixel.isNull()) {
+        pixel = QImage(509, 328, QImage::Format_RGB32);
+        pixel.fill(Qt::white);
+    }
+}
+
+TDC::TDC(TWindow* fenster, Zeichenflaeche* flaeche) : fenster(fenster), flaeche(flaeche) {}
+
+TDC::~TDC() {
+    if (fenster && !beruehrt.isEmpty()) {
+        fenster->zeigen(beruehrt);
+    }
+}
+
+void TDC::TextOut(int x, int y, const char* text, int len) {
+    if (!flaeche || !text) {
+        return;
+    }
+    const auto laenge = len < 0 ? std::strlen(text) : static_cast<std::size_t>(len);
+    const auto& f = schrift ? schrift->schrift() : schriften::nachZellhoehe("System", 16);
+    beruehrt |= flaeche->text(QPoint(x, y), std::string_view(text, laenge), f);
+}
+
+void TDC::LineTo(int x, int y) {
+    if (flaeche) {
+        beruehrt |= flaeche->linie(position, QPoint(x, y));
+    }
+    position = QPoint(x, y);
+}
+
+void TDC::BitBlt(int x, int y, int w, int h, const TMemoryDC& quelle, int sx, int sy,
+                 unsigned long) {
+    const TBitmap* b = quelle.gewaehlt();
+    if (!flaeche || !b || w <= 0 || h <= 0) {
+        return;
+    }
+    const QRect teil = QRect(sx, sy, w, h) & b->bild().rect();
+    if (!teil.isEmpty()) {
+        beruehrt |= flaeche->bild(QPoint(x, y),
+                                  teil == b->bild().rect() ? b->bild() : b->bild().copy(teil));
+    }
+}
+
+TClientDC::TClientDC(TWindow& fenster) : TDC(&fenster, fenster.flaeche()) {}

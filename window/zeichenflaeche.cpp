@@ -1,0 +1,104 @@
+#include "zeichenflaeche.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+
+void Zeichenflaeche::neu(QSize groesse, qreal pixelverhaeltnis) {
+    logisch = groesse.expandedTo(QSize(1, 1));
+    flaeche = QImage(logisch * pixelverhaeltnis, QImage::Format_RGB32);
+    flaeche.setDevicePixelRatio(pixelverhaeltnis);
+    weiss();
+}
+
+void Zeichenflaeche::weiss() {
+    flaeche.fill(Qt::white);
+    stehend.clear();
+}
+
+void Zeichenflaeche::beruehrt(const QRect& r) {
+    std::erase_if(stehend, [&r](const Textstelle& t) { return t.rechteck.intersects(r); });
+}
+
+QRect Zeichenflaeche::text(QPoint oben_links, std::string_view utf8,
+                           const schriften::Schrift& schrift) {
+    for (const auto& t : stehend) {
+        if (t.punkt == oben_links && t.schrift == schrift.nummer && t.text == utf8) {
+            return {};
+        }
+    }
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    QPainter p(&flaeche);
+    p.setFont(schrift.font);
+    const int breite = p.fontMetrics().horizontalAdvance(text);
+    const QRect zelle(oben_links, QSize(breite, schrift.zellhoehe));
+    p.fillRect(zelle, Qt::white);
+    p.setPen(Qt::black);
+    p.drawText(QPoint(oben_links.x(), oben_links.y() + schrift.oberlaenge), text);
+    beruehrt(zelle);
+    if (!zelle.isEmpty()) {
+        stehend.push_back({oben_links, std::string(utf8), schrift.nummer, zelle});
+    }
+    ++texte;
+    return zelle;
+}
+
+QRect Zeichenflaeche::linie(QPoint von, QPoint bis) {
+    QPainter p(&flaeche);
+    QRect beruehrt_(von, von);
+    const auto punkt = [&](int x, int y) {
+        p.fillRect(QRect(x, y, 1, 1), Qt::black);
+        beruehrt_ |= QRect(x, y, 1, 1);
+    };
+    if (von.x() == bis.x() || von.y() == bis.y()) {
+        // Straight lines in one stroke; the end point is left out.
+        const int dx = (bis.x() > von.x()) - (bis.x() < von.x());
+        const int dy = (bis.y() > von.y()) - (bis.y() < von.y());
+        const QPoint letzter = bis - QPoint(dx, dy);
+        if (von != bis) {
+            const QRect r = QRect(von, letzter).normalized();
+            p.fillRect(r, Qt::black);
+            beruehrt_ = r;
+        } else {
+            beruehrt_ = {};
+        }
+    } else {
+        int x = von.x(), y = von.y();
+        const int dx = std::abs(bis.x() - x), sx = x < bis.x() ? 1 : -1;
+        const int dy = -std::abs(bis.y() - y), sy = y < bis.y() ? 1 : -1;
+        int fehler = dx + dy;
+        while (x != bis.x() || y != bis.y()) {
+            punkt(x, y);
+            const int f2 = 2 * fehler;
+            if (f2 >= dy) {
+                fehler += dy;
+                x += sx;
+            }
+            if (f2 <= dx) {
+                fehler += dx;
+                y += sy;
+            }
+        }
+    }
+    beruehrt(beruehrt_);
+    return beruehrt_;
+}
+
+QRect Zeichenflaeche::bild(QPoint ziel, const QImage& quelle) {
+    QPainter p(&flaeche);
+    // Pictures keep their pixels; at a higher pixel ratio each is repeated, not smoothed.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QRect r(ziel, quelle.size() / quelle.devicePixelRatio());
+    p.drawImage(r, quelle);
+    beruehrt(r);
+    return r;
+}
+
+QString Zeichenflaeche::textBei(QPoint punkt) const {
+    for (const auto& t : stehend) {
+        if (t.punkt == punkt) {
+            return QString::fromStdString(t.text);
+        }
+    }
+    return {};
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "schriften.h"
+
+// The pixels of a window's client area as the program last drew them. Everything is drawn
+// here at once; the widget only shows this image. Coordinates are logical pixels of the client
+// area; the image itself may hold more device pixels per logical one.
+class Zeichenflaeche {
+public:
+    // Makes the area `groesse` logical pixels large, all white.
+    void neu(QSize groesse, qreal pixelverhaeltnis = 1.0);
+    void weiss();
+
+    // Black text on an opaque white cell background, the text's top-left at `oben_links`,
+    // `zellhoehe` high. Returns the rectangle touched, empty when the very same text already
+    // stands there over untouched pixels (then nothing is drawn).
+    QRect text(QPoint oben_links, std::string_view utf8, const schriften::Schrift& schrift);
+    // A one-pixel black line from `von` to `bis`, the end point not drawn.
+    QRect linie(QPoint von, QPoint bis);
+    // `bild` unscaled with its top-left at `ziel`.
+    QRect bild(QPoint ziel, const QImage& bild);
+
+    const QImage& bildDaten() const { return flaeche; }
+    QSize groesse() const { return logisch; }
+    // The text standing with its top-left at `punkt`, untouched since; empty when none.
+    QString textBei(QPoint punkt) const;
+    // Texts actually drawn since the area was made; for tests.
+    long gezeichneteTexte() const { return texte; }
+
+private:
+    struct Textstelle {
+        QPoint punkt;
+        std::string text;
+        long schrift;
+        QRect rechteck;
+    };
+    void beruehrt(const QRect& r);
+
+    QImage flaeche;
+    QSize logisch;
+    std::vector<Textstelle> stehend;
+    long texte = 0;
+};
