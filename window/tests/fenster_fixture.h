@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "ressourcen.h"
 #include "tdrawwindow.h"
 #include "tframewindow.h"
 
@@ -44,6 +45,20 @@ struct Fensteraufbau {
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
     }
     Zeichenflaeche& flaeche() const { return *fenster->flaeche(); }
+    // True when the rectangle shows tariff table `bild` as the window copies it, at (-5, -5).
+    bool zeigtBild(int bild, QRect r) const {
+        const auto daten = ressourcen::bitmap(bild);
+        const QImage vorlage = QImage::fromData(daten.data(), static_cast<int>(daten.size()));
+        const QImage& b = flaeche().bildDaten();
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                if (b.pixel(x, y) != vorlage.pixel(x + 5, y + 5)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
     // True when some pixel of the rectangle is not white.
     bool bemalt(QRect r) const {
         const QImage& b = flaeche().bildDaten();

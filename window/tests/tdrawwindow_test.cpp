@@ -246,7 +246,7 @@ private slots:
         // Scribble over the picture, then stop the tick and let the platform repaint.
         a->fenster->Linie(0, 100, 500, 100);
         a->fenster->Linie(0, 101, 500, 101);
-        QVERIFY(a->bemalt({0, 100, 500, 2}));
+        QVERIFY(!a->zeigtBild(1, {0, 100, 500, 2}));
         a->klick(116);
         a->fenster->kern().zustand().zone2 = 0;
         QWidget* rahmen = a->rahmen->widget();
@@ -261,7 +261,7 @@ private slots:
         }
         QVERIFY(QTest::qWaitFor(
             [&] {
-                return !a->bemalt({0, 100, 500, 2}) &&
+                return a->zeigtBild(1, {0, 100, 500, 2}) &&
                        a->flaeche().bildDaten().pixel(505, 400) == qRgb(0, 0, 0);
             },
             2000));
