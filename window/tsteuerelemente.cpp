@@ -53,9 +53,12 @@ QWidget* TButton::erzeugeWidget(QWidget* eltern) {
 }
 
 QWidget* TRadioButton::erzeugeWidget(QWidget* eltern) {
-    auto* r = new Funkknopf(titel, eltern);
+    auto* r = new QRadioButton(titel, eltern);
     r->setFont(schriften::bedienschrift());
-    r->setAutoExclusive(false);
+    // Exclusive within its group, which goes before the parent-wide exclusion; this also
+    // makes the arrow keys move within the group and tells assistive technology that it is
+    // a radio button, not a check box.
+    r->setAutoExclusive(true);
     const auto& geschwister = GetParent()->kinderListe();
     const auto ich = std::find(geschwister.begin(), geschwister.end(), this);
     auto* vorher =
