@@ -8,12 +8,14 @@
 #include <QTimerEvent>
 #include <QWindowStateChangeEvent>
 
+#include "lesezeile.h"
 #include "twindow.h"
 
 Fensterwidget::Fensterwidget(TWindow& besitzer, QWidget* eltern)
     : QWidget(eltern), besitzer(&besitzer) {
     // The surface covers every pixel; Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    zugangEinrichten();
 }
 
 void Fensterwidget::paintEvent(QPaintEvent* e) {

@@ -1,6 +1,7 @@
 #include "programmsymbol.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include "ressourcen.h"
 
@@ -17,4 +18,27 @@ QPixmap programmsymbol(int resId) {
         bild = bild.scaled(32, 32);
     }
     return QPixmap::fromImage(bild);
+}
+
+QIcon symbolInBloecken(const QPixmap& symbol) {
+    QIcon icon;
+    if (symbol.isNull()) {
+        return icon;
+    }
+    icon.addPixmap(symbol);
+    for (int mal = 2; mal <= 4; ++mal) {
+        icon.addPixmap(
+            symbol.scaled(symbol.size() * mal, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
+    return icon;
+}
+
+void Symbolbild::paintEvent(QPaintEvent*) {
+    const QPixmap p = pixmap();
+    if (p.isNull()) {
+        return;
+    }
+    QPainter maler(this);
+    maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    maler.drawPixmap(QRect(QPoint(0, 0), p.deviceIndependentSize().toSize()), p);
 }

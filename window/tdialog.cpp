@@ -48,7 +48,7 @@ int TDialog::Execute() {
         }
         case Dialogelement::Art::Symbol: {
             // Icons keep their own size; the template's size is not used.
-            auto* s = new QLabel(&d);
+            auto* s = new Symbolbild(&d);
             s->setGeometry(QRect(pos, QSize(32, 32)));
             s->setPixmap(programmsymbol(e.symbol));
             break;

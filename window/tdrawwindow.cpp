@@ -40,22 +40,24 @@ TDrawWindow::TDrawWindow(TWindow* parent) : TWindow(parent), rechenkern(*this) {
     new TRadioButton(this, 104, "Sa./So.", 115, 334, 80, 20);
     new TRadioButton(this, 105, "Feiertage, 24.12-26.12, 1.1", 200, 334, 200, 20);
     new TRadioButton(this, 106, "Werktage v. 27.12-30.12", 420, 334, 176, 20);
-    new TStatic(this, -1, "Dauer in Minuten: ", 10, 366, 90, 55);
+    auto* dauer = new TStatic(this, -1, "Dauer in Minuten: ", 10, 366, 90, 55);
     new TStatic(this, -1, "max. 545 ", 10, 395, 90, 15);
     eing1 = new TEdit(this, 110, "", 92, 370, 50, 25);
+    eing1->beschriftetVon(*dauer);
     new TButton(this, 119, "-", 92, 399, 20, 20);
     new TButton(this, 120, "+", 122, 399, 20, 20);
     new TRadioButton(this, 111, "City", 160, 366, 120, 20);
     new TRadioButton(this, 112, "Region 50", 160, 387, 120, 20);
     new TRadioButton(this, 113, "Region 200", 160, 408, 120, 20);
     new TRadioButton(this, 114, "Fern", 160, 428, 120, 20);
-    new TStatic(this, -1, "Uhrzeit", 302, 366, 100, 19);
+    auto* uhrzeit = new TStatic(this, -1, "Uhrzeit", 302, 366, 100, 19);
     new TStatic(this, -1, "Kosten", 420, 366, 50, 19);
     new TStatic(this, -1, "Stoppuhr", 534, 360, 61, 19);
     start = new TButton(this, 109, "Start", 510, 430, 50, 20);
     stop = new TButton(this, 116, "Stop", 570, 430, 50, 20);
     quelle = new TListBox(this, 115, 282, 386, 100, 50);
     quelle->Attr.Style |= LBS_SORT | LBS_DISABLENOSCROLL;
+    quelle->beschriftetVon(*uhrzeit);
 
     kasten1 = std::make_unique<TDialog>(this, 3);
     kasten1->Execute();
@@ -81,6 +83,10 @@ void TDrawWindow::SetupWindow() {
     Bild3 = std::make_unique<TBitmap>(3);
     Bild4 = std::make_unique<TBitmap>(4);
     SetTimer(1, 10);
+    // The painted figures, for screen readers: the cost line and the stopwatch's two lines.
+    lesezeileAnmelden(386, "Kosten");
+    lesezeileAnmelden(380, "Stoppuhr, Kosten");
+    lesezeileAnmelden(405, "Stoppuhr, Zeit");
 }
 
 bool TDrawWindow::CanClose() {

@@ -47,7 +47,7 @@ QWidget* TFrameWindow::erzeugeWidget(QWidget* eltern) {
     QWidget* w = TWindow::erzeugeWidget(eltern);
     w->setWindowTitle(titel);
     if (!symbol.isNull()) {
-        w->setWindowIcon(QIcon(symbol));
+        w->setWindowIcon(symbolInBloecken(symbol));
     }
     w->setMinimumSize(kleinsterInnenraum);
     // Until the window manager has put its decorations around it, the client area is the
@@ -95,7 +95,7 @@ void TFrameWindow::SetupWindow() {
 bool TFrameWindow::SetIcon(int resId) {
     symbol = programmsymbol(resId);
     if (widget() && !symbol.isNull()) {
-        widget()->setWindowIcon(QIcon(symbol));
+        widget()->setWindowIcon(symbolInBloecken(symbol));
     }
     return !symbol.isNull();
 }

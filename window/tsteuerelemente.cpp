@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "knoepfe.h"
 #include "schriften.h"
 #include "textzeile.h"
 
@@ -27,8 +29,22 @@ void TControl::befehlSenden() {
     }
 }
 
+void TControl::beschriftungAnwenden(QWidget* w) const {
+    if (!beschriftung) {
+        return;
+    }
+    QString name = beschriftung->text().trimmed();
+    if (name.endsWith(':')) {
+        name.chop(1);
+    }
+    w->setAccessibleName(name.trimmed());
+    if (auto* l = qobject_cast<QLabel*>(beschriftung->widget())) {
+        l->setBuddy(w);
+    }
+}
+
 QWidget* TButton::erzeugeWidget(QWidget* eltern) {
-    auto* b = new QPushButton(titel, eltern);
+    auto* b = new Knopf(titel, eltern);
     b->setFont(schriften::bedienschrift());
     b->setAutoDefault(false);
     b->setDefault(false);
@@ -39,7 +55,10 @@ QWidget* TButton::erzeugeWidget(QWidget* eltern) {
 QWidget* TRadioButton::erzeugeWidget(QWidget* eltern) {
     auto* r = new QRadioButton(titel, eltern);
     r->setFont(schriften::bedienschrift());
-    r->setAutoExclusive(false);
+    // Exclusive within its group, which goes before the parent-wide exclusion; this also
+    // makes the arrow keys move within the group and tells assistive technology that it is
+    // a radio button, not a check box.
+    r->setAutoExclusive(true);
     const auto& geschwister = GetParent()->kinderListe();
     const auto ich = std::find(geschwister.begin(), geschwister.end(), this);
     auto* vorher =
@@ -63,6 +82,7 @@ QWidget* TEdit::erzeugeWidget(QWidget* eltern) {
     utf8 = titel.toStdString();
     QObject::connect(e, &QLineEdit::textChanged, &empfaenger,
                      [this](const QString& text) { utf8 = text.toStdString(); });
+    beschriftungAnwenden(e);
     return e;
 }
 
@@ -118,6 +138,7 @@ QWidget* TListBox::erzeugeWidget(QWidget* eltern) {
     QObject::connect(l->model(), &QAbstractItemModel::rowsInserted, &empfaenger, merken);
     QObject::connect(l->model(), &QAbstractItemModel::rowsRemoved, &empfaenger, merken);
     QObject::connect(l->model(), &QAbstractItemModel::modelReset, &empfaenger, merken);
+    beschriftungAnwenden(l);
     return l;
 }
 

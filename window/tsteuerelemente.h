@@ -21,14 +21,22 @@ public:
     int GetId() const { return Attr.Id; }
     // The control's text as given, UTF-8.
     QString text() const { return titel; }
+    // Assistive technology names this control by the label `beschriftung` (its text without
+    // the trailing blanks and colon) instead of its own text. Before the widget is made.
+    void beschriftetVon(const TControl& beschriftung) { this->beschriftung = &beschriftung; }
 
 protected:
     // A click: the parent's response table gets the command with notification 0.
     void befehlSenden();
+    // Gives the widget its label's name, if it has a label.
+    void beschriftungAnwenden(QWidget* w) const;
     // The receiving end of the widget's signals: it goes with this object, before the widget
     // is deleted, so nothing the widget reports while it is torn down reaches a half-gone
     // control.
     QObject empfaenger;
+
+private:
+    const TControl* beschriftung = nullptr;
 };
 
 // A push button, never the default button.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "fensterwidget.h"
+#include "lesezeile.h"
 
 TWindow::TWindow(TWindow* parent, const char* title)
     : titel(QString::fromUtf8(title ? title : "")), parent(parent) {
@@ -189,6 +190,7 @@ Zeichenflaeche* TWindow::flaeche() {
 }
 
 void TWindow::zeigen(const QRect& r) {
+    lesezeilenVormerken();
     if (widget_ && !imMalen) {
         widget_->update(r);
     }
@@ -230,6 +232,7 @@ void TWindow::malen(QWidget& w, const QRect& bereich) {
             Paint(dc, true, alles);
         }
         imMalen = false;
+        lesezeilenVormerken();
         if (bereich != w.rect()) {
             w.update();
         }
@@ -237,4 +240,38 @@ void TWindow::malen(QWidget& w, const QRect& bereich) {
     QPainter p(&w);
     p.setClipRect(bereich);
     p.drawImage(QPoint(0, 0), f->bildDaten());
+}
+
+void TWindow::lesezeileAnmelden(int y, const QString& beschreibung) {
+    if (widget_) {
+        lesezeilen_.push_back(new Lesezeile(y, beschreibung, widget_));
+        gelesenBeiStand = 0;
+        lesezeilenVormerken();
+    }
+}
+
+void TWindow::lesezeilenVormerken() {
+    // A tick that changes nothing draws nothing and never comes here; one that redraws a
+    // line in pieces (blanks, then the figures) is read once, when it is done.
+    if (lesezeilen_.empty() || lesenVorgemerkt || !widget_ || !flaeche_ ||
+        flaeche_->stand() == gelesenBeiStand) {
+        return;
+    }
+    lesenVorgemerkt = true;
+    QMetaObject::invokeMethod(
+        widget_, [this] { lesezeilenSetzen(); }, Qt::QueuedConnection);
+}
+
+void TWindow::lesezeilenSetzen() {
+    lesenVorgemerkt = false;
+    if (!flaeche_) {
+        return;
+    }
+    gelesenBeiStand = flaeche_->stand();
+    for (const auto& z : lesezeilen_) {
+        if (z) {
+            const auto zeile = flaeche_->zeile(z->y());
+            z->setzen(zeile.text, zeile.rechteck);
+        }
+    }
 }

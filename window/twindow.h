@@ -15,6 +15,7 @@
 
 #include <QWidget>
 class Fensterwidget;
+class Lesezeile;
 
 // Message box types and answers.
 inline constexpr unsigned MB_YESNO = 0x0004;
@@ -72,6 +73,10 @@ public:
     void neuMalen();
     // After the window was restored from an icon: this window and all below it.
     void wiederhergestellt();
+    // Offers the texts painted with their top at `y` to assistive technology as one line;
+    // after the widget is made.
+    void lesezeileAnmelden(int y, const QString& beschreibung);
+    const std::vector<QPointer<Lesezeile>>& lesezeilen() const { return lesezeilen_; }
 
     // Called by the widget.
     void bearbeite(const TEventInfo& info);
@@ -98,4 +103,11 @@ private:
     // The widget's size or pixel ratio may have changed since the surface was made.
     bool flaecheVeraltet = true;
     bool imMalen = false;
+
+    // Sets the rows' texts once the drawing under way is done, when texts changed.
+    void lesezeilenVormerken();
+    void lesezeilenSetzen();
+    std::vector<QPointer<Lesezeile>> lesezeilen_;
+    unsigned long gelesenBeiStand = 0;
+    bool lesenVorgemerkt = false;
 };

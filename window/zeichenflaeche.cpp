@@ -14,10 +14,13 @@ void Zeichenflaeche::neu(QSize groesse, qreal pixelverhaeltnis) {
 void Zeichenflaeche::weiss() {
     flaeche.fill(Qt::white);
     stehend.clear();
+    ++stand_;
 }
 
 void Zeichenflaeche::beruehrt(const QRect& r) {
-    std::erase_if(stehend, [&r](const Textstelle& t) { return t.rechteck.intersects(r); });
+    if (std::erase_if(stehend, [&r](const Textstelle& t) { return t.rechteck.intersects(r); })) {
+        ++stand_;
+    }
 }
 
 QRect Zeichenflaeche::text(QPoint oben_links, std::string_view utf8,
@@ -38,6 +41,7 @@ QRect Zeichenflaeche::text(QPoint oben_links, std::string_view utf8,
     beruehrt(zelle);
     if (!zelle.isEmpty()) {
         stehend.push_back({oben_links, std::string(utf8), schrift.nummer, zelle});
+        ++stand_;
     }
     ++texte;
     return zelle;
@@ -101,4 +105,30 @@ QString Zeichenflaeche::textBei(QPoint punkt) const {
         }
     }
     return {};
+}
+
+Zeichenflaeche::Zeile Zeichenflaeche::zeile(int y) const {
+    std::vector<const Textstelle*> reihe;
+    for (const auto& t : stehend) {
+        if (t.punkt.y() == y) {
+            reihe.push_back(&t);
+        }
+    }
+    std::sort(reihe.begin(), reihe.end(),
+              [](const Textstelle* a, const Textstelle* b) { return a->punkt.x() < b->punkt.x(); });
+    Zeile z;
+    int ende = 0;
+    for (const Textstelle* t : reihe) {
+        const QString stueck = QString::fromStdString(t->text).trimmed();
+        if (stueck.isEmpty()) {
+            continue;
+        }
+        if (!z.text.isEmpty() && t->punkt.x() - ende > t->rechteck.height()) {
+            z.text += ' ';
+        }
+        z.text += stueck;
+        z.rechteck |= t->rechteck;
+        ende = t->rechteck.right() + 1;
+    }
+    return z;
 }

@@ -35,6 +35,17 @@ public:
     // Texts actually drawn since the area was made; for tests.
     long gezeichneteTexte() const { return texte; }
 
+    // The texts standing with their top at `y`, left to right, read as one line: pieces that
+    // touch or nearly touch join directly ("16," and "68 DM"), a gap wider than a character
+    // cell's height reads as a blank; blank texts count for nothing.
+    struct Zeile {
+        QString text;
+        QRect rechteck;
+    };
+    Zeile zeile(int y) const;
+    // Goes up whenever a text comes, goes or is covered; equal values, equal texts.
+    unsigned long stand() const { return stand_; }
+
 private:
     struct Textstelle {
         QPoint punkt;
@@ -48,4 +59,5 @@ private:
     QSize logisch;
     std::vector<Textstelle> stehend;
     long texte = 0;
+    unsigned long stand_ = 0;
 };

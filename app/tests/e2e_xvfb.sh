@@ -3,9 +3,13 @@
 # (Werktage, "1) 9-12 Uhr", Region 200, 30 minutes) with real input events, and compares the
 # cost line on a screenshot with the reference drawing. Ends the program with "Ende" and Yes.
 # With "twm" as fourth argument a window manager puts its decorations around the frame first.
+# With TG_SKALA=2 the program runs at twice the density (QT_SCALE_FACTOR): every click lands
+# at twice the place, the cost line must be drawn at the full resolution, not enlarged, and the
+# tariff table (TG_TARIFBILD, the bitmap of the weekdays) must show in clean 2 x 2 blocks.
 # Usage: e2e_xvfb.sh PROGRAM REFERENCE_TOOL WORK_DIR [twm]
 set -u
 programm=$1 referenz=$2 arbeit=$3 verwaltung=${4:-}
+s=${TG_SKALA:-1}
 
 if ! command -v Xvfb >/dev/null; then
     echo "SKIP: Xvfb is not installed"
@@ -17,7 +21,7 @@ done
 mkdir -p "$arbeit" && rm -f "$arbeit"/*.png
 
 # The server picks a free display itself and tells its number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$arbeit/display" >"$arbeit/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 $((1024 * s))x$((768 * s))x24 -nolisten tcp 3>"$arbeit/display" >"$arbeit/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do
     [ -s "$arbeit/display" ] && break
@@ -57,7 +61,7 @@ warte_auf_fenster() { # name
     return 1
 }
 
-QT_QPA_PLATFORM=xcb timeout 60 "$programm" >"$arbeit/programm.log" 2>&1 &
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$s timeout 60 "$programm" >"$arbeit/programm.log" 2>&1 &
 prog=$!
 
 warte_auf_fenster "Telefontarife" || scheitern "no welcome dialog"
@@ -85,9 +89,10 @@ breite=$(wert "Width" <<<"$innen") hoehe=$(wert "Height" <<<"$innen")
 rx=$(wert "Absolute upper-left X" <<<"$aussen") ry=$(wert "Absolute upper-left Y" <<<"$aussen")
 echo "client area ${breite}x${hoehe} at $ox,$oy; frame at $rx,$ry"
 [ "$rx" -eq 0 ] && [ "$ry" -eq 0 ] || scheitern "frame at $rx,$ry"
-[ "$breite" -ge 632 ] && [ "$hoehe" -ge 453 ] || scheitern "client area ${breite}x${hoehe}"
+[ "$breite" -ge $((632 * s)) ] && [ "$hoehe" -ge $((453 * s)) ] ||
+    scheitern "client area ${breite}x${hoehe}"
 
-klick() { xdotool mousemove $((ox + $1)) $((oy + $2)) click 1; sleep 0.2; }
+klick() { xdotool mousemove $((ox + $1 * s)) $((oy + $2 * s)) click 1; sleep 0.2; }
 klick 18 344   # Werktage
 klick 310 394  # 1) 9-12 Uhr
 klick 168 418  # Region 200
@@ -96,14 +101,37 @@ xdotool type --delay 50 30
 sleep 0.5
 
 import -window root "$arbeit/bildschirm.png" || scheitern "no screenshot"
-QT_QPA_PLATFORM=xcb "$referenz" "$arbeit/referenz.png" || scheitern "no reference drawing"
-convert "$arbeit/bildschirm.png" -crop "120x20+$((ox + 384))+$((oy + 386))" +repage "$arbeit/kosten.png"
-convert "$arbeit/referenz.png" -crop "120x20+384+386" +repage "$arbeit/kosten_referenz.png"
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$s "$referenz" "$arbeit/referenz.png" ||
+    scheitern "no reference drawing"
+# A part given in the window's pixels (x y w h) as a crop at the screen's density, from the
+# origin (ox oy) on the screen.
+teil() { echo "$(($3 * s))x$(($4 * s))+$(($5 + $1 * s))+$(($6 + $2 * s))"; }
+convert "$arbeit/bildschirm.png" -crop "$(teil 384 386 120 20 "$ox" "$oy")" +repage "$arbeit/kosten.png"
+convert "$arbeit/referenz.png" -crop "$(teil 384 386 120 20 0 0)" +repage "$arbeit/kosten_referenz.png"
 dunkel=$(convert "$arbeit/kosten.png" -colorspace gray -threshold 50% -negate -format "%[fx:mean*w*h]" info:)
 abweichend=$(compare -metric AE "$arbeit/kosten.png" "$arbeit/kosten_referenz.png" null: 2>&1)
 echo "cost line: $dunkel dark pixels, $abweichend differing from the reference"
-[ "${dunkel%.*}" -ge 40 ] || scheitern "the cost line is empty"
-[ "${abweichend%.*}" -le 24 ] || scheitern "the cost line differs from 16,68 DM"
+[ "${dunkel%.*}" -ge $((40 * s * s)) ] || scheitern "the cost line is empty"
+[ "${abweichend%.*}" -le $((24 * s * s)) ] || scheitern "the cost line differs from 16,68 DM"
+
+if [ "$s" -gt 1 ]; then
+    # The cost line of a plain screen, enlarged, is not what shows: the text is drawn anew.
+    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 "$referenz" "$arbeit/referenz1.png" ||
+        scheitern "no plain reference drawing"
+    convert "$arbeit/referenz1.png" -crop 120x20+384+386 +repage -sample "$((100 * s))%" \
+        "$arbeit/kosten_vergroessert.png"
+    vergroessert=$(compare -metric AE "$arbeit/kosten.png" "$arbeit/kosten_vergroessert.png" null: 2>&1)
+    echo "cost line: $vergroessert pixels differ from the enlarged plain drawing"
+    [ "${vergroessert%.*}" -ge $((4 * abweichend + 100)) ] ||
+        scheitern "the cost line looks enlarged, not drawn at the full resolution"
+    # The tariff table as far as it shows, the cell 16,68 (Region 200, 9-12 Uhr, 30) with
+    # it: every pixel of the bitmap a block of s x s.
+    convert "$TG_TARIFBILD" -crop 504x323+5+5 +repage -sample "$((100 * s))%" "$arbeit/tafel_referenz.png"
+    convert "$arbeit/bildschirm.png" -crop "$(teil 0 0 504 323 "$ox" "$oy")" +repage "$arbeit/tafel.png"
+    tafel=$(compare -metric AE "$arbeit/tafel.png" "$arbeit/tafel_referenz.png" null: 2>&1)
+    echo "tariff table: $tafel pixels differ from the bitmap in blocks"
+    [ "${tafel%.*}" -eq 0 ] || scheitern "the tariff table is not shown in clean blocks"
+fi
 
 klick 570 290  # Ende
 warte_auf_fenster "Telefongebühren" || true

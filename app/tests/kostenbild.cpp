@@ -1,5 +1,6 @@
 // Draws the cost line "16,68 DM" as the program's window draws it, on white, into the PNG
-// file named by the first argument: the reference for the end-to-end test's screenshot.
+// file named by the first argument: the reference for the end-to-end test's screenshot. At the
+// screen's pixel ratio, as the window draws on that screen.
 #include <QGuiApplication>
 
 #include "schriften.h"
@@ -12,7 +13,7 @@ int main(int argc, char* argv[]) {
     }
     const auto& s = schriften::nachZellhoehe("Times New Roman", 20);
     Zeichenflaeche f;
-    f.neu(QSize(640, 480));
+    f.neu(QSize(640, 480), qGuiApp->devicePixelRatio());
     f.text({410, 386}, "16,", s);
     f.text({440, 386}, "68 DM", s);
     return f.bildDaten().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;

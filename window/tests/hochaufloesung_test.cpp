@@ -1,0 +1,139 @@
+#include <QDialog>
+#include <QScreen>
+#include <QWindow>
+
+#include "dialogvorlage.h"
+#include "fenster_fixture.h"
+#include "programmsymbol.h"
+#include "tdialog.h"
+
+namespace {
+
+// True when `gross` is `klein` with every pixel an n x n block.
+bool inBloecken(const QImage& gross, const QImage& klein, int n) {
+    if (gross.size() != klein.size() * n) {
+        return false;
+    }
+    for (int y = 0; y < gross.height(); ++y) {
+        for (int x = 0; x < gross.width(); ++x) {
+            if (gross.pixel(x, y) != klein.pixel(x / n, y / n)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The cost line 0,00 DM as the window draws it at `verhaeltnis` device pixels per pixel.
+QImage kostenzeile(qreal verhaeltnis) {
+    const auto& s = schriften::nachZellhoehe("Times New Roman", 20);
+    Zeichenflaeche f;
+    f.neu(QSize(640, 480), verhaeltnis);
+    f.text({420, 386}, "0,", s);
+    f.text({440, 386}, "0", s);
+    f.text({450, 386}, "0 DM", s);
+    return f.bildDaten().copy(QRect(QPoint(384, 386) * verhaeltnis, QSize(120, 20) * verhaeltnis));
+}
+
+const Dialogelement symbolElemente[] = {{Dialogelement::Art::Symbol, -1, 4, 4, 18, 20, "", 3}};
+const Dialogvorlage symbolVorlage{"Symbol", 0, 0, 60, 40, symbolElemente};
+
+} // namespace
+
+// The window on a screen of twice the density (QT_SCALE_FACTOR=2): the same layout in
+// logical pixels, drawn at the device's resolution, the pictures in clean 2 x 2 blocks.
+class HochaufloesungTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Fensteraufbau> a;
+
+private slots:
+    void init() { a = std::make_unique<Fensteraufbau>(); }
+    void cleanup() { a.reset(); }
+
+    void flaecheMitDemVerhaeltnis() {
+        QWidget* w = a->fenster->widget();
+        QCOMPARE(w->devicePixelRatioF(), 2.0);
+        QCOMPARE(a->fenster->widget()->size(), a->rahmen->widget()->size());
+        QVERIFY(a->fenster->widget()->width() >= TFrameWindow::kleinsterInnenraum.width());
+        QVERIFY(a->fenster->widget()->height() >= TFrameWindow::kleinsterInnenraum.height());
+        QCOMPARE(a->mitId(102)->widget()->geometry(), QRect(520, 20, 100, 60));
+        QCOMPARE(a->mitId(115)->widget()->geometry(), QRect(282, 386, 100, 50));
+        const QImage& b = a->flaeche().bildDaten();
+        QCOMPARE(b.devicePixelRatio(), 2.0);
+        QCOMPARE(b.size(), a->flaeche().groesse() * 2);
+        // Still so after a repaint from scratch.
+        a->fenster->neuMalen();
+        QTest::qWait(50);
+        QCOMPARE(a->flaeche().bildDaten().devicePixelRatio(), 2.0);
+    }
+
+    void bildInBloecken() {
+        const auto daten = ressourcen::bitmap(1);
+        const QImage vorlage = QImage::fromData(daten.data(), static_cast<int>(daten.size()));
+        // What shows of the picture: from (5, 5) on, 504 x 323 pixels.
+        const QImage sichtbar = vorlage.copy(5, 5, 504, 323).convertToFormat(QImage::Format_RGB32);
+        const QImage gezeigt = a->flaeche().bildDaten().copy(0, 0, 1008, 646);
+        QVERIFY(inBloecken(gezeigt, sichtbar, 2));
+    }
+
+    void textInVollerAufloesung() {
+        QVERIFY(QTest::qWaitFor([&] { return a->flaeche().textBei({450, 386}) == "0 DM"; }, 2000));
+        const QImage gezeigt = a->flaeche().bildDaten().copy(768, 772, 240, 40);
+        QCOMPARE(gezeigt, kostenzeile(2.0));
+        // Not the coarse line of a plain screen, enlarged.
+        QVERIFY(!inBloecken(gezeigt, kostenzeile(1.0), 2));
+    }
+
+    void symboleInBloecken() {
+        const QPixmap symbol = programmsymbol(3);
+        QVERIFY(a->rahmen->SetIcon(3));
+        const QIcon icon = a->rahmen->widget()->windowIcon();
+        for (int mal : {1, 2, 3, 4}) {
+            const QImage gross = icon.pixmap(QSize(32, 32), mal).toImage();
+            QVERIFY2(inBloecken(gross.convertToFormat(QImage::Format_ARGB32),
+                                symbol.toImage().convertToFormat(QImage::Format_ARGB32), mal),
+                     qPrintable(QString("%1 times").arg(mal)));
+        }
+        dialogvorlageEintragen(99, &symbolVorlage);
+        QImage gezeigt;
+        beimNaechstenModalen([&](QWidget* d) {
+            auto* s = d->findChild<Symbolbild*>();
+            QVERIFY(s);
+            gezeigt = s->grab(QRect(0, 0, 32, 32)).toImage();
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        TDialog(a->fenster, 99).Execute();
+        dialogvorlageEintragen(99, nullptr);
+        // On the dialog's grey, the icon's transparent pixels differ; its opaque ones are
+        // blocks.
+        const QImage klein = symbol.toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(gezeigt.size(), QSize(64, 64));
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const QRgb p = klein.pixel(x / 2, y / 2);
+                if (qAlpha(p) == 255 && gezeigt.pixel(x, y) != p) {
+                    QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+                }
+            }
+        }
+    }
+
+    void andererBildschirm() {
+        const auto bildschirme = QGuiApplication::screens();
+        if (bildschirme.size() < 2) {
+            QSKIP("one screen only");
+        }
+        QWidget* rahmen = a->rahmen->widget();
+        for (QScreen* s : bildschirme) {
+            rahmen->windowHandle()->setScreen(s);
+            rahmen->move(s->geometry().topLeft());
+            QTRY_COMPARE(a->fenster->widget()->devicePixelRatioF(), s->devicePixelRatio());
+            QTRY_COMPARE(a->flaeche().bildDaten().devicePixelRatio(), s->devicePixelRatio());
+            QTRY_VERIFY(a->flaeche().textBei({450, 386}) == "0 DM");
+        }
+    }
+};
+
+QTEST_MAIN(HochaufloesungTest)
+#include "hochaufloesung_test.moc"
