@@ -16,18 +16,12 @@ programm=$bau/app/telefongebuehren
 leerlauf=$bau/window/bench_leerlauf
 sekunden=10
 
-anzeige=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$anzeige" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$anzeige" ] && break
-    sleep 0.1
-done
-nummer=$(tr -dc 0-9 <"$anzeige")
-rm -f "$anzeige"
+source "$(dirname "$0")/xvfb.sh"
+arbeit=$(mktemp -d)
 pids=()
-trap 'kill "${pids[@]}" "$xvfb" 2>/dev/null; wait 2>/dev/null' EXIT
-export DISPLAY=":$nummer" QT_QPA_PLATFORM=xcb
+trap 'kill "${pids[@]}" 2>/dev/null; xvfb_stop; rm -rf "$arbeit"; wait 2>/dev/null' EXIT
+xvfb_start "$arbeit" || exit 1
+export QT_QPA_PLATFORM=xcb
 for _ in $(seq 100); do
     xdotool getmouselocation >/dev/null 2>&1 && break
     sleep 0.1
@@ -75,9 +69,9 @@ sleep 1
 runden=${RUNDEN:-3}
 verhaeltnisse=()
 for runde in $(seq "$runden"); do
-    p0=$(cpu_ns "$prog") l0=$(cpu_ns "$leer") x0=$(cpu_ns "$xvfb")
+    p0=$(cpu_ns "$prog") l0=$(cpu_ns "$leer") x0=$(cpu_ns "$XVFB_PID")
     sleep "$sekunden"
-    p1=$(cpu_ns "$prog") l1=$(cpu_ns "$leer") x1=$(cpu_ns "$xvfb")
+    p1=$(cpu_ns "$prog") l1=$(cpu_ns "$leer") x1=$(cpu_ns "$XVFB_PID")
     awk -v r="$runde" -v p=$((p1 - p0)) -v l=$((l1 - l0)) -v x=$((x1 - x0)) -v s="$sekunden" 'BEGIN {
         printf "round %d: CPU time over %d s: program (zone, window, stopwatch running) %.3f s, bare Qt window with a 10 ms timer %.3f s, ratio %.2f; X server %.3f s\n", r, s, p / 1e9, l / 1e9, (l > 0 ? p / l : 0), x / 1e9
     }'

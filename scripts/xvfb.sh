@@ -1,12 +1,14 @@
 # Helpers for running the program on a private Xvfb display; sourced by scripts and tests.
 # The caller sets up a trap that calls xvfb_stop.
 
-# xvfb_start SCRATCH_DIR: starts Xvfb on a free display and exports DISPLAY.
+# xvfb_start SCRATCH_DIR [WIDTHxHEIGHT]: starts Xvfb on a free display and exports DISPLAY.
 xvfb_start() {
-  local dir=$1
+  local dir=$1 size=${2:-1024x768}
   : >"$dir/display"
   # -displayfd lets the server pick a free display and report it once it accepts clients.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$dir/display" \
+  # -noreset: without it the server resets whenever its last client leaves (a probe such as
+  # xdotool), and refuses the program that connects during the reset.
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$dir/display" \
     >"$dir/xvfb.log" 2>&1 &
   XVFB_PID=$!
   local i

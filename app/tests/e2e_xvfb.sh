@@ -20,24 +20,17 @@ for werkzeug in xdotool xwininfo import convert compare $verwaltung; do
 done
 mkdir -p "$arbeit" && rm -f "$arbeit"/*.png
 
-# The server picks a free display itself and tells its number.
-Xvfb -displayfd 3 -screen 0 $((1024 * s))x$((768 * s))x24 -nolisten tcp 3>"$arbeit/display" >"$arbeit/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$arbeit/display" ] && break
-    sleep 0.1
-done
-nummer=$(tr -dc 0-9 <"$arbeit/display")
-[ -n "$nummer" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+source "$(dirname "$0")/../../scripts/xvfb.sh"
 prog="" wm=""
 aufraeumen() {
     [ -n "$prog" ] && kill "$prog" 2>/dev/null
     [ -n "$wm" ] && kill "$wm" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
+    xvfb_stop
     wait 2>/dev/null
 }
 trap aufraeumen EXIT
-export DISPLAY=":$nummer"
+xvfb_start "$arbeit" "$((1024 * s))x$((768 * s))" || { echo "FAIL: Xvfb did not start"; exit 1; }
+nummer=${DISPLAY#:}
 for _ in $(seq 100); do
     [ -e "/tmp/.X11-unix/X$nummer" ] && xdotool getmouselocation >/dev/null 2>&1 && break
     sleep 0.1
