@@ -16,12 +16,13 @@ constexpr const char* leer8 = "        ";
 constexpr std::int16_t kostenSpalte = 420, kostenZeile = 386;
 constexpr std::int16_t stoppuhrSpalte = 530, stoppuhrKostenZeile = 380, stoppuhrZeitZeile = 405;
 
+// Digits of a DM figure, which is never negative.
 int stellen(std::int16_t zahl) {
     int n = 1;
-    for (int rest = zahl < 0 ? -(zahl / 10) : zahl / 10; rest > 0; rest /= 10) {
+    for (int rest = zahl / 10; rest > 0; rest /= 10) {
         ++n;
     }
-    return zahl < 0 ? n + 1 : n;
+    return n;
 }
 
 } // namespace
@@ -77,13 +78,13 @@ void Rechenkern::stoppuhrSchritt(float x) {
         z.sekzeit -= minuten * 60.0L;
     }
 
+    // The figure drawn last still stands beside a narrower new one: clear the line first.
+    const int stellenAlt = stellen(geldanzeige::dmZahl(z.geld2m));
     z.geldm = tarif::kostenDM(tarif::einheiten(z.gzeit, x));
     geldanzeige::berechnen(z.geldm, z.geld2m, z.rest2, z.xx);
-    const std::int16_t dm = geldanzeige::dmZahl(z.geld2m);
-    if (stellen(dm) < stellen(z.dmalt)) {
+    if (stellen(geldanzeige::dmZahl(z.geld2m)) < stellenAlt) {
         fenster.Text(leer23, schrift, schriftgroesse, 510, stoppuhrKostenZeile);
     }
-    z.dmalt = dm;
     geldanzeige::zeichnen(fenster, z.geld2m, z.rest2, z.xx, stoppuhrSpalte, stoppuhrKostenZeile);
 
     if (z.sekzeit != 60.0L) {
@@ -111,7 +112,6 @@ void Rechenkern::CmStart() {
     fenster.Text(leer23, schrift, schriftgroesse, 510, stoppuhrZeitZeile);
     z.start_zeit = fenster.uhr();
     z.start_zeit2 = fenster.uhr();
-    z.dmalt = 0;
 }
 
 void Rechenkern::CmStop() {

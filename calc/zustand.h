@@ -32,6 +32,4 @@ struct Zustand {
     float geld2m = 0;
     long double rest2 = 0;
     std::int16_t xx = 0;
-    // The DM figure of the running cost as last drawn, to clear the line when it narrows.
-    std::int16_t dmalt = 0;
 };

@@ -22,10 +22,6 @@ pids=()
 trap 'kill "${pids[@]}" 2>/dev/null; xvfb_stop; rm -rf "$arbeit"; wait 2>/dev/null' EXIT
 xvfb_start "$arbeit" || exit 1
 export QT_QPA_PLATFORM=xcb
-for _ in $(seq 100); do
-    xdotool getmouselocation >/dev/null 2>&1 && break
-    sleep 0.1
-done
 
 # Nanoseconds on the CPU, all threads of the process.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{s += $1} END {printf "%d", s}'; }

@@ -30,11 +30,6 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 xvfb_start "$arbeit" "$((1024 * s))x$((768 * s))" || { echo "FAIL: Xvfb did not start"; exit 1; }
-nummer=${DISPLAY#:}
-for _ in $(seq 100); do
-    [ -e "/tmp/.X11-unix/X$nummer" ] && xdotool getmouselocation >/dev/null 2>&1 && break
-    sleep 0.1
-done
 if [ -n "$verwaltung" ]; then
     "$verwaltung" >"$arbeit/wm.log" 2>&1 &
     wm=$!
