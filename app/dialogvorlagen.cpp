@@ -81,10 +81,17 @@ const Dialogvorlage willkommen = {
     "Telefontarife ab 1. Juli 1996", 92, 53, 194, 206, willkommenElemente};
 const Dialogvorlage begriffe = {"Begriffe", 77, 33, 271, 204, begriffeElemente};
 
-void eintragen() {
-    dialogvorlageEintragen(1, &information);
-    dialogvorlageEintragen(3, &willkommen);
-    dialogvorlageEintragen(4, &begriffe);
+const Dialogvorlage* vorlage(int resId) {
+    switch (resId) {
+    case 1:
+        return &information;
+    case 3:
+        return &willkommen;
+    case 4:
+        return &begriffe;
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace dialogvorlagen

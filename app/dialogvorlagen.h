@@ -9,7 +9,7 @@ extern const Dialogvorlage information;
 extern const Dialogvorlage willkommen;
 extern const Dialogvorlage begriffe;
 
-// Enters all three under their resource numbers.
-void eintragen();
+// The template of resource `resId`; null for a number without one.
+const Dialogvorlage* vorlage(int resId);
 
 } // namespace dialogvorlagen

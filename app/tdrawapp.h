@@ -6,10 +6,8 @@
 inline constexpr const char* programmtitel =
     "Telefongebühren ab 1. Juli 1996 - Alle Angaben ohne Gewähr";
 
-// The application: its resources (dialog templates) and its main window, the frame around
-// the program's window.
+// The application: its main window, with the program's dialog templates, in the frame.
 class TDrawApp : public TApplication {
 public:
-    TDrawApp();
     void InitMainWindow() override;
 };

@@ -1,16 +1,10 @@
 #include "dialogvorlage.h"
 
 #include <QFontMetrics>
-#include <map>
 
 #include "schriften.h"
 
 namespace {
-
-std::map<int, const Dialogvorlage*>& vorlagen() {
-    static std::map<int, const Dialogvorlage*> v;
-    return v;
-}
 
 struct Einheiten {
     int breite;
@@ -35,19 +29,6 @@ int teilen(int wert, int mal, int durch) {
 }
 
 } // namespace
-
-void dialogvorlageEintragen(int resId, const Dialogvorlage* vorlage) {
-    if (vorlage) {
-        vorlagen()[resId] = vorlage;
-    } else {
-        vorlagen().erase(resId);
-    }
-}
-
-const Dialogvorlage* dialogvorlage(int resId) {
-    const auto it = vorlagen().find(resId);
-    return it == vorlagen().end() ? nullptr : it->second;
-}
 
 QPoint dialogpunkt(int x, int y) {
     return {teilen(x, einheiten().breite, 4), teilen(y, einheiten().hoehe, 8)};

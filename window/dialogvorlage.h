@@ -20,10 +20,9 @@ struct Dialogvorlage {
     std::span<const Dialogelement> elemente;
 };
 
-// The program's dialog templates by resource number. The application enters its own before
-// any window asks for one; a number without a template gives none.
-void dialogvorlageEintragen(int resId, const Dialogvorlage* vorlage);
-const Dialogvorlage* dialogvorlage(int resId);
+// Where the main window finds the application's templates by resource number; null for a
+// number without one.
+using Vorlagensuche = const Dialogvorlage* (*)(int resId);
 
 // Dialog units to pixels through the dialog font: a quarter of its average character width
 // across, an eighth of its height down.

@@ -1,137 +1,50 @@
 #include "lesezeile.h"
 
-#include "fensterwidget.h"
-
-#include <QAccessible>
-#include <QAccessibleObject>
-#include <QAccessibleWidget>
-#include <QWidget>
-#include <QWindow>
-#include <vector>
-
-namespace {
-
-std::vector<Lesezeile*> zeilenVon(QObject* fenster) {
-    std::vector<Lesezeile*> zeilen;
-    for (QObject* kind : fenster->children()) {
-        if (auto* z = dynamic_cast<Lesezeile*>(kind)) {
-            zeilen.push_back(z);
-        }
-    }
-    return zeilen;
-}
-
-// One row: a static text named by what it shows, described by what it is.
-class Zeilenzugang : public QAccessibleObject {
-public:
-    explicit Zeilenzugang(Lesezeile* z) : QAccessibleObject(z) {}
-    Lesezeile* zeile() const { return static_cast<Lesezeile*>(object()); }
-
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(zeile()->fenster());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QWindow* window() const override {
-        QWidget* w = zeile()->fenster();
-        return w && w->window() ? w->window()->windowHandle() : nullptr;
-    }
-    QString text(QAccessible::Text t) const override {
-        switch (t) {
-        case QAccessible::Name:
-            return zeile()->text();
-        case QAccessible::Description:
-            return zeile()->beschreibung();
-        default:
-            return {};
-        }
-    }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        s.readOnly = true;
-        const QWidget* w = zeile()->fenster();
-        s.invisible = !w || !w->isVisible();
-        return s;
-    }
-    QRect rect() const override {
-        const QWidget* w = zeile()->fenster();
-        if (!w) {
-            return {};
-        }
-        const QRect r = zeile()->bereich();
-        return QRect(w->mapToGlobal(r.topLeft()), r.size());
-    }
-};
-
-// A child window's widget: its child widgets first, then its rows.
-class Fensterzugang : public QAccessibleWidget {
-public:
-    explicit Fensterzugang(QWidget* w) : QAccessibleWidget(w, QAccessible::Client) {}
-
-    int childCount() const override {
-        return QAccessibleWidget::childCount() + static_cast<int>(zeilenVon(object()).size());
-    }
-    QAccessibleInterface* child(int index) const override {
-        const int widgets = QAccessibleWidget::childCount();
-        if (index < widgets) {
-            return QAccessibleWidget::child(index);
-        }
-        const auto zeilen = zeilenVon(object());
-        const auto n = static_cast<std::size_t>(index - widgets);
-        return n < zeilen.size() ? QAccessible::queryAccessibleInterface(zeilen[n]) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* kind) const override {
-        const auto zeilen = zeilenVon(object());
-        for (std::size_t i = 0; i < zeilen.size(); ++i) {
-            if (kind && kind->object() == zeilen[i]) {
-                return QAccessibleWidget::childCount() + static_cast<int>(i);
-            }
-        }
-        return QAccessibleWidget::indexOfChild(kind);
-    }
-};
-
-QAccessibleInterface* fabrik(const QString&, QObject* o) {
-    if (auto* z = dynamic_cast<Lesezeile*>(o)) {
-        return new Zeilenzugang(z);
-    }
-    // Every window's widget, rows or not yet: Qt keeps the first interface it made.
-    auto* w = dynamic_cast<Fensterwidget*>(o);
-    if (w && !w->isWindow()) {
-        return new Fensterzugang(w);
-    }
-    return nullptr;
-}
-
-} // namespace
-
-void zugangEinrichten() {
-    static const bool eingerichtet = [] {
-        QAccessible::installFactory(fabrik);
-        return true;
-    }();
-    (void)eingerichtet;
-}
+#include "zeichenflaeche.h"
 
 Lesezeile::Lesezeile(int y, const QString& beschreibung, QWidget* fenster)
-    : QObject(fenster), y_(y), beschreibung_(beschreibung) {
-    zugangEinrichten();
-}
-
-QWidget* Lesezeile::fenster() const {
-    return qobject_cast<QWidget*>(parent());
+    : QLabel(fenster), y_(y) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleDescription(beschreibung);
+    setGeometry(0, y, 0, 0);
 }
 
 void Lesezeile::setzen(const QString& text, const QRect& bereich) {
+    // An emptied row keeps its place, where the next figures will stand.
     if (!text.isEmpty()) {
-        bereich_ = bereich;
+        setGeometry(bereich);
     }
-    if (text == text_) {
+    setText(text);
+}
+
+Lesezeilen::Lesezeilen(QWidget* fenster, const Zeichenflaeche& flaeche)
+    : fenster(fenster), flaeche(flaeche) {}
+
+void Lesezeilen::anmelden(int y, const QString& beschreibung) {
+    zeilen_.push_back(new Lesezeile(y, beschreibung, fenster));
+    gelesenBeiStand = 0;
+    vormerken();
+}
+
+void Lesezeilen::vormerken() {
+    // A tick that changes nothing draws nothing and never comes here; one that redraws a
+    // line in pieces (blanks, then the figures) is read once, when it is done.
+    if (zeilen_.empty() || vorgemerkt || flaeche.stand() == gelesenBeiStand) {
         return;
     }
-    text_ = text;
-    QAccessibleEvent e(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&e);
+    vorgemerkt = true;
+    QMetaObject::invokeMethod(
+        fenster, [this] { setzen(); }, Qt::QueuedConnection);
+}
+
+void Lesezeilen::setzen() {
+    vorgemerkt = false;
+    gelesenBeiStand = flaeche.stand();
+    for (const auto& z : zeilen_) {
+        if (z) {
+            const auto zeile = flaeche.zeile(z->y());
+            z->setzen(zeile.text, zeile.rechteck);
+        }
+    }
 }

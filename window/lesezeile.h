@@ -1,32 +1,41 @@
 #pragma once
 
-#include <QObject>
-#include <QRect>
-#include <QString>
+#include <QLabel>
+#include <QPointer>
+#include <vector>
+
+class Zeichenflaeche;
 
 // A row of painted text that assistive technology reads as one static text, such as the cost
-// line. It belongs to the widget it is painted on; the window sets its text after drawing and
-// a change is announced, an unchanged text is not.
-class Lesezeile : public QObject {
+// line: a label over the row that paints nothing, named by what the row shows and described by
+// what it is. A change of its text is announced, an unchanged text is not.
+class Lesezeile : public QLabel {
 public:
     Lesezeile(int y, const QString& beschreibung, QWidget* fenster);
-
     int y() const { return y_; }
-    const QString& text() const { return text_; }
-    const QString& beschreibung() const { return beschreibung_; }
-    // Where the text stands, in the widget's coordinates.
-    QRect bereich() const { return bereich_; }
-    QWidget* fenster() const;
-
     void setzen(const QString& text, const QRect& bereich);
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
 
 private:
     int y_;
-    QString beschreibung_;
-    QString text_;
-    QRect bereich_;
 };
 
-// Lets Qt's accessibility find the rows of a window's widget beside its controls. Done once,
-// before the first row is made.
-void zugangEinrichten();
+// The rows of a window's surface. After drawing, `vormerken` has them read again once the
+// drawing under way is done, when the surface's texts changed.
+class Lesezeilen {
+public:
+    Lesezeilen(QWidget* fenster, const Zeichenflaeche& flaeche);
+    void anmelden(int y, const QString& beschreibung);
+    void vormerken();
+
+private:
+    void setzen();
+
+    QWidget* fenster;
+    const Zeichenflaeche& flaeche;
+    std::vector<QPointer<Lesezeile>> zeilen_;
+    unsigned long gelesenBeiStand = 0;
+    bool vorgemerkt = false;
+};

@@ -83,3 +83,25 @@ const QFont& bedienschrift() {
 }
 
 } // namespace schriften
+
+namespace {
+int fontsLebend = 0;
+}
+
+TFont::TFont(const char* face, int height)
+    : name(face ? face : ""), hoehe(height),
+      s(schriften::nachZellhoehe(QString::fromStdString(name), height > 0 ? height : 20)) {
+    ++fontsLebend;
+}
+
+TFont::~TFont() {
+    --fontsLebend;
+}
+
+bool TFont::gleich(const char* face, int height) const {
+    return face && height == hoehe && name == face;
+}
+
+int TFont::lebende() {
+    return fontsLebend;
+}

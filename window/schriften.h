@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <string>
 
 // Fonts by the old names: "Times New Roman" and "MS Sans Serif" stand for the metric-compatible
 // faces fontconfig offers (Liberation Serif and Liberation Sans on Debian).
@@ -29,3 +30,23 @@ const Schrift& dialogschrift();
 const QFont& bedienschrift();
 
 } // namespace schriften
+
+// The font the main window's text operations select: a face at a character cell height. The
+// window keeps one at a time and makes a new one only for another face or height.
+class TFont {
+public:
+    TFont(const char* face, int height);
+    ~TFont();
+    TFont(const TFont&) = delete;
+    TFont& operator=(const TFont&) = delete;
+
+    const schriften::Schrift& schrift() const { return s; }
+    bool gleich(const char* face, int height) const;
+    // Fonts alive at the moment; for tests.
+    static int lebende();
+
+private:
+    std::string name;
+    int hoehe;
+    const schriften::Schrift& s;
+};

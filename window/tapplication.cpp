@@ -4,30 +4,16 @@
 
 #include "tframewindow.h"
 
-namespace {
-TApplication* laufende = nullptr;
-}
-
 TApplication::TApplication() {
-    laufende = this;
     // The end comes with the main window, not with whatever window closed last (the welcome
     // dialog closes before any other window exists).
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-TApplication::~TApplication() {
-    MainWindow.reset();
-    if (laufende == this) {
-        laufende = nullptr;
-    }
-}
+TApplication::~TApplication() = default;
 
-void TApplication::InitMainWindow() {}
-
-TFrameWindow* TApplication::SetMainWindow(TFrameWindow* fenster) {
-    TFrameWindow* alt = MainWindow.release();
+void TApplication::SetMainWindow(TFrameWindow* fenster) {
     MainWindow.reset(fenster);
-    return alt;
 }
 
 int TApplication::Run() {
@@ -35,13 +21,8 @@ int TApplication::Run() {
     if (!MainWindow) {
         return 0;
     }
-    MainWindow->Create();
-    MainWindow->Show(true);
+    QObject::connect(MainWindow.get(), &TFrameWindow::geschlossen, qApp,
+                     [] { QApplication::exit(0); });
+    MainWindow->show();
     return QApplication::exec();
-}
-
-void TApplication::fensterZerstoert(TFrameWindow* fenster) {
-    if (laufende && laufende->MainWindow.get() == fenster) {
-        QApplication::exit(0);
-    }
 }

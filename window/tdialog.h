@@ -1,24 +1,25 @@
 #pragma once
 
-#include "twindow.h"
+#include <QDialog>
 
-class QDialog;
+struct Dialogvorlage;
 
-// A modal dialog built from a template of the application's. `Execute` builds it anew, runs
-// it and returns when it is closed: IDOK for the OK button or Enter, IDCANCEL for Escape or
-// the system menu's Close, -1 when there is no such template. Timers of other windows go on
-// meanwhile.
-class TDialog : public TWindow {
+// A modal dialog built from a template: its caption, place, size, texts, icons and OK button.
+// The template's place counts from the owner's client area, or from the screen while the owner
+// is not shown (the dialog then stands on its own). `Execute` runs it and returns when it is
+// closed: Accepted for the OK button or Enter, Rejected for Escape or the window's Close, -1
+// without a template (nothing is shown). Timers of other windows go on meanwhile.
+class TDialog : public QDialog {
 public:
-    TDialog(TWindow* parent, int resId);
-    ~TDialog() override;
-    virtual int Execute();
-    int vorlagenNummer() const { return resId; }
-    // The dialog while it runs, otherwise null; for tests.
-    QDialog* offen() const { return laufend; }
+    TDialog(QWidget* besitzer, const Dialogvorlage* vorlage);
+    int Execute();
 
 private:
-    TWindow* besitzer;
-    int resId;
-    QDialog* laufend = nullptr;
+    bool hatVorlage;
+};
+
+// The dialog of the "Info" and "Begriffe" buttons.
+class TInfoDialog : public TDialog {
+public:
+    using TDialog::TDialog;
 };

@@ -1,108 +1,197 @@
 #include "tdrawwindow.h"
 
-#include <array>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShowEvent>
 
-#include "infodialoge.h"
 #include "piep.h"
+#include "ressourcen.h"
 #include "uhr.h"
 
 namespace {
 
-using Eintrag = TResponseTableEntry<TDrawWindow>;
-
-const std::array<Eintrag, 17> antworten = {
-    EV_COMMAND(102, &TDrawWindow::CmInformation),
-    EV_COMMAND(103, &TDrawWindow::CmB1),
-    EV_COMMAND(104, &TDrawWindow::CmB2),
-    EV_COMMAND(105, &TDrawWindow::CmB3),
-    EV_COMMAND(106, &TDrawWindow::CmB4),
-    EV_COMMAND(118, &TDrawWindow::CmBegriffe),
-    EV_COMMAND(108, &TDrawWindow::CmMenu),
-    EV_COMMAND(109, &TDrawWindow::CmStart),
-    EV_COMMAND(116, &TDrawWindow::CmStop),
-    EV_COMMAND(111, &TDrawWindow::Zone1),
-    EV_COMMAND(112, &TDrawWindow::Zone2),
-    EV_COMMAND(113, &TDrawWindow::Zone3),
-    EV_COMMAND(114, &TDrawWindow::Zone4),
-    EV_COMMAND(119, &TDrawWindow::CmMinus),
-    EV_COMMAND(120, &TDrawWindow::CmPlus),
-    EV_WM_TIMER(&TDrawWindow::EvTimer),
-    EV_WM_LBUTTONDOWN<TDrawWindow>(&TWindow::EvLButtonDown),
+// One control: what it is, its identifier, text and rectangle, the label that names it for
+// assistive technology (a row number of the table, 0 for none) and the command of its click.
+struct Steuerelement {
+    enum class Art { Knopf, Radio, Text, Feld, Liste };
+    Art art;
+    int id;
+    const char* text;
+    QRect rechteck;
+    std::size_t beschriftung;
+    void (TDrawWindow::*befehl)();
 };
+
+using Art = Steuerelement::Art;
+using W = TDrawWindow;
+
+// The controls in the order they are made, which is also the Tab order. Radio buttons made one
+// after another form one group with one check mark.
+const std::array<Steuerelement, 22> steuerelemente = {{
+    {Art::Knopf, 102, "Info", {520, 20, 100, 60}, 0, &W::CmInformation},
+    {Art::Knopf, 118, "Begriffe", {520, 100, 100, 60}, 0, &W::CmBegriffe},
+    {Art::Knopf, 108, "Ende", {520, 260, 100, 60}, 0, &W::CmMenu},
+    {Art::Radio, 103, "Werktage", {10, 334, 100, 20}, 0, &W::CmB1},
+    {Art::Radio, 104, "Sa./So.", {115, 334, 80, 20}, 0, &W::CmB2},
+    {Art::Radio, 105, "Feiertage, 24.12-26.12, 1.1", {200, 334, 200, 20}, 0, &W::CmB3},
+    {Art::Radio, 106, "Werktage v. 27.12-30.12", {420, 334, 176, 20}, 0, &W::CmB4},
+    {Art::Text, -1, "Dauer in Minuten: ", {10, 366, 90, 55}, 0, nullptr},
+    {Art::Text, -1, "max. 545 ", {10, 395, 90, 15}, 0, nullptr},
+    {Art::Feld, 110, "", {92, 370, 50, 25}, 8, nullptr},
+    {Art::Knopf, 119, "-", {92, 399, 20, 20}, 0, &W::CmMinus},
+    {Art::Knopf, 120, "+", {122, 399, 20, 20}, 0, &W::CmPlus},
+    {Art::Radio, 111, "City", {160, 366, 120, 20}, 0, &W::Zone1},
+    {Art::Radio, 112, "Region 50", {160, 387, 120, 20}, 0, &W::Zone2},
+    {Art::Radio, 113, "Region 200", {160, 408, 120, 20}, 0, &W::Zone3},
+    {Art::Radio, 114, "Fern", {160, 428, 120, 20}, 0, &W::Zone4},
+    {Art::Text, -1, "Uhrzeit", {302, 366, 100, 19}, 0, nullptr},
+    {Art::Text, -1, "Kosten", {420, 366, 50, 19}, 0, nullptr},
+    {Art::Text, -1, "Stoppuhr", {534, 360, 61, 19}, 0, nullptr},
+    {Art::Knopf, 109, "Start", {510, 430, 50, 20}, 0, &W::CmStart},
+    {Art::Knopf, 116, "Stop", {570, 430, 50, 20}, 0, &W::CmStop},
+    {Art::Liste, 115, nullptr, {282, 386, 100, 50}, 17, nullptr},
+}};
+
+// A label's text as a name: without the trailing blanks and colon.
+QString alsName(const char* text) {
+    QString name = QString::fromUtf8(text).trimmed();
+    if (name.endsWith(':')) {
+        name.chop(1);
+    }
+    return name.trimmed();
+}
 
 } // namespace
 
-TDrawWindow::TDrawWindow(TWindow* parent) : TWindow(parent), rechenkern(*this) {
-    new TButton(this, 102, "Info", 520, 20, 100, 60);
-    new TButton(this, 118, "Begriffe", 520, 100, 100, 60);
-    new TButton(this, 108, "Ende", 520, 260, 100, 60);
-    new TRadioButton(this, 103, "Werktage", 10, 334, 100, 20);
-    new TRadioButton(this, 104, "Sa./So.", 115, 334, 80, 20);
-    new TRadioButton(this, 105, "Feiertage, 24.12-26.12, 1.1", 200, 334, 200, 20);
-    new TRadioButton(this, 106, "Werktage v. 27.12-30.12", 420, 334, 176, 20);
-    auto* dauer = new TStatic(this, -1, "Dauer in Minuten: ", 10, 366, 90, 55);
-    new TStatic(this, -1, "max. 545 ", 10, 395, 90, 15);
-    eing1 = new TEdit(this, 110, "", 92, 370, 50, 25);
-    eing1->beschriftetVon(*dauer);
-    new TButton(this, 119, "-", 92, 399, 20, 20);
-    new TButton(this, 120, "+", 122, 399, 20, 20);
-    new TRadioButton(this, 111, "City", 160, 366, 120, 20);
-    new TRadioButton(this, 112, "Region 50", 160, 387, 120, 20);
-    new TRadioButton(this, 113, "Region 200", 160, 408, 120, 20);
-    new TRadioButton(this, 114, "Fern", 160, 428, 120, 20);
-    auto* uhrzeit = new TStatic(this, -1, "Uhrzeit", 302, 366, 100, 19);
-    new TStatic(this, -1, "Kosten", 420, 366, 50, 19);
-    new TStatic(this, -1, "Stoppuhr", 534, 360, 61, 19);
-    start = new TButton(this, 109, "Start", 510, 430, 50, 20);
-    stop = new TButton(this, 116, "Stop", 570, 430, 50, 20);
-    quelle = new TListBox(this, 115, 282, 386, 100, 50);
-    quelle->Attr.Style |= LBS_SORT | LBS_DISABLENOSCROLL;
-    quelle->beschriftetVon(*uhrzeit);
+TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
+    : QWidget(parent), rechenkern(*this), vorlagen(vorlagen), lesezeilen(this, flaeche_) {
+    // The surface covers every pixel; Qt need not clear the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QButtonGroup* gruppe = nullptr;
+    for (std::size_t i = 0; i < steuerelemente.size(); ++i) {
+        const Steuerelement& s = steuerelemente[i];
+        const QString text = QString::fromUtf8(s.text ? s.text : "");
+        QAbstractButton* knopf = nullptr;
+        QWidget* w = nullptr;
+        switch (s.art) {
+        case Art::Knopf:
+            w = knopf = new TButton(text, this);
+            break;
+        case Art::Radio:
+            w = knopf = new TRadioButton(text, this);
+            // Its own exclusive group, which goes before the exclusion among all of the
+            // window's radio buttons.
+            if (!gruppe) {
+                gruppe = new QButtonGroup(this);
+            }
+            gruppe->addButton(knopf);
+            break;
+        case Art::Text:
+            w = new TStatic(text, this);
+            break;
+        case Art::Feld:
+            w = eing1 = new TEdit(text, this);
+            break;
+        case Art::Liste:
+            w = quelle = new TListBox(this);
+            break;
+        }
+        if (s.art != Art::Radio) {
+            gruppe = nullptr;
+        }
+        w->setGeometry(s.rechteck);
+        if (s.beschriftung) {
+            w->setAccessibleName(alsName(steuerelemente[s.beschriftung - 1].text));
+            static_cast<QLabel*>(steuer[s.beschriftung - 1])->setBuddy(w);
+        }
+        if (knopf && s.befehl) {
+            connect(knopf, &QAbstractButton::clicked, this, s.befehl);
+        }
+        steuer[i] = w;
+    }
+    start = static_cast<TButton*>(mitId(109));
+    stop = static_cast<TButton*>(mitId(116));
 
-    kasten1 = std::make_unique<TDialog>(this, 3);
-    kasten1->Execute();
+    // The painted figures, for screen readers: the cost line and the stopwatch's two lines.
+    lesezeilen.anmelden(386, "Kosten");
+    lesezeilen.anmelden(380, "Stoppuhr, Kosten");
+    lesezeilen.anmelden(405, "Stoppuhr, Zeit");
+
+    if (vorlagen) {
+        kasten1 = std::make_unique<TDialog>(this, vorlagen(3));
+        kasten1->Execute();
+    }
 }
 
 TDrawWindow::~TDrawWindow() {
-    pFont.reset();
-    kasten1.reset();
-    Bild1.reset();
-    Bild2.reset();
-    Bild3.reset();
-    Bild4.reset();
+    // The controls go after this object's members: nothing they report on the way reaches it.
+    for (QObject* kind : children()) {
+        kind->disconnect(this);
+    }
 }
 
-bool TDrawWindow::Find(const TEventInfo& info) {
-    return nachschlagen(antworten, *this, info) || TWindow::Find(info);
+QWidget* TDrawWindow::mitId(int id) const {
+    for (std::size_t i = 0; i < steuer.size(); ++i) {
+        if (steuerelemente[i].id == id) {
+            return steuer[i];
+        }
+    }
+    return nullptr;
 }
 
 void TDrawWindow::SetupWindow() {
-    TWindow::SetupWindow();
-    Bild1 = std::make_unique<TBitmap>(1);
-    Bild2 = std::make_unique<TBitmap>(2);
-    Bild3 = std::make_unique<TBitmap>(3);
-    Bild4 = std::make_unique<TBitmap>(4);
-    SetTimer(1, 10);
-    // The painted figures, for screen readers: the cost line and the stopwatch's two lines.
-    lesezeileAnmelden(386, "Kosten");
-    lesezeileAnmelden(380, "Stoppuhr, Kosten");
-    lesezeileAnmelden(405, "Stoppuhr, Zeit");
+    QImage* bilder[] = {&Bild1, &Bild2, &Bild3, &Bild4};
+    for (int n = 1; n <= 4; ++n) {
+        const auto daten = ressourcen::bitmap(n);
+        QImage& b = *bilder[n - 1];
+        b = QImage::fromData(daten.data(), static_cast<int>(daten.size()), "BMP");
+        if (b.isNull()) {
+            b = QImage(509, 328, QImage::Format_RGB32);
+            b.fill(Qt::white);
+        }
+    }
+    connect(&zeitgeber, &QTimer::timeout, this, [this] { EvTimer(1); });
+    zeitgeber.start(10);
+}
+
+void TDrawWindow::showEvent(QShowEvent* e) {
+    if (Bild1.isNull()) {
+        SetupWindow();
+    }
+    if (!e->spontaneous()) {
+        neuMalen();
+    }
 }
 
 bool TDrawWindow::CanClose() {
-    return MessageBox("Programm beenden", "Telefongebühren", MB_YESNO | MB_ICONQUESTION) == IDYES;
+    QMessageBox box(QMessageBox::Question, "Telefongebühren", "Programm beenden",
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText("&Ja");
+    box.button(QMessageBox::No)->setText("&Nein");
+    return box.exec() == QMessageBox::Yes;
 }
 
 void TDrawWindow::CmMenu() {
-    SendMessage(WM_CLOSE, 0, 0);
+    // The frame asks CanClose, as when it is closed by the window manager.
+    window()->close();
+}
+
+void TDrawWindow::infoZeigen(int resId) {
+    if (vorlagen) {
+        TInfoDialog(this, vorlagen(resId)).Execute();
+    }
 }
 
 void TDrawWindow::CmInformation() {
-    infoDialogMachen(this, 1)->Execute();
+    infoZeigen(1);
 }
 
 void TDrawWindow::CmBegriffe() {
-    infoDialogMachen(this, 4)->Execute();
+    infoZeigen(4);
 }
 
 void TDrawWindow::EvTimer(unsigned) {
@@ -122,7 +211,7 @@ void TDrawWindow::CmStop() {
 }
 
 void TDrawWindow::eingabeLesen(std::string& str) {
-    eing1->GetWindowText(str);
+    str = eing1->text().toStdString();
 }
 void TDrawWindow::eingabeLeeren() {
     eing1->Clear();
@@ -131,10 +220,10 @@ std::int16_t TDrawWindow::auswahlIndex() {
     return static_cast<std::int16_t>(quelle->GetSelIndex());
 }
 void TDrawWindow::startAktivieren(bool aktiv) {
-    start->EnableWindow(aktiv);
+    start->setEnabled(aktiv);
 }
 void TDrawWindow::stopAktivieren(bool aktiv) {
-    stop->EnableWindow(aktiv);
+    stop->setEnabled(aktiv);
 }
 std::int32_t TDrawWindow::uhr() {
     return monotoneSekunden();

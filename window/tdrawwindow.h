@@ -1,27 +1,38 @@
 #pragma once
 
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "dialogvorlage.h"
 #include "fensterdienste.h"
+#include "lesezeile.h"
 #include "rechenkern.h"
+#include "schriften.h"
+#include "steuerelemente.h"
 #include "tdialog.h"
-#include "tgdi.h"
-#include "tsteuerelemente.h"
-#include "twindow.h"
+#include "zeichenflaeche.h"
 
-// The program's window: the client of the frame, with all controls, the four tariff pictures,
-// the 10 ms recalculation timer and the text and line drawing the calculation asks for.
-class TDrawWindow : public TWindow, public Fensterdienste {
+// The program's window, the client of the frame: the 22 controls, the four tariff pictures, the
+// 10 ms recalculation timer and the text and line drawing the calculation asks for. Everything
+// is drawn at once into a retained surface, which the widget shows.
+class TDrawWindow : public QWidget, public Fensterdienste {
+    Q_OBJECT
+
 public:
-    // Makes the 22 controls and then runs the welcome dialog; returns once it is closed.
-    explicit TDrawWindow(TWindow* parent);
+    // Makes the 22 controls and then runs the welcome dialog (resource 3 of `vorlagen`);
+    // returns once it is closed. Without templates no dialog opens.
+    explicit TDrawWindow(QWidget* parent, Vorlagensuche vorlagen = nullptr);
     ~TDrawWindow() override;
 
-    bool CanClose() override;
-    void SetupWindow() override;
-    bool Find(const TEventInfo& info) override;
+    bool CanClose();
+    // Loads the pictures and starts the timer; runs once, when the window is first shown.
+    void SetupWindow();
 
     void CmMenu();
     void CmB1();
@@ -54,11 +65,18 @@ public:
     void Text5(std::int16_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
                std::int16_t posx, std::int16_t posy) override;
     void Einheiten();
-    void Paint(TDC& dc, bool erase, TRect& rect) override;
+    // The whole window drawn afresh: picture, frame lines and the cost of the duration.
+    void Paint();
+    // The surface is cleared and drawn afresh with the next frame, as after the window was
+    // hidden; the stopwatch's figures come back with its next step.
+    void neuMalen();
 
+    // The n-th control (0 to 21) in the order they were made, or the first with identifier
+    // `id`.
+    QWidget* steuerelement(std::size_t n) const { return steuer.at(n); }
+    QWidget* mitId(int id) const;
     Rechenkern& kern() { return rechenkern; }
-    const TFont* schrift() const { return pFont.get(); }
-    TDialog* willkommen() const { return kasten1.get(); }
+    Zeichenflaeche& flaeche();
 
     // What the calculation asks of the window.
     void eingabeLesen(std::string& str) override;
@@ -69,21 +87,36 @@ public:
     std::int32_t uhr() override;
     void piep() override;
 
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
 private:
     void tagesart(std::int16_t n);
-    void ausgeben(const char* text, const char* SchriftArt, std::int16_t SchriftGroesse,
+    void ausgeben(std::string_view text, const char* SchriftArt, std::int16_t SchriftGroesse,
                   std::int16_t posx, std::int16_t posy);
     // The number in decimal, followed by `nachsatz`.
     void zahlAusgeben(const char* nachsatz, std::int16_t Ausgabe, const char* SchriftArt,
                       std::int16_t SchriftGroesse, std::int16_t posx, std::int16_t posy);
     void dauerSchreiben();
+    void infoZeigen(int resId);
+    // What was drawn at `r` reaches the screen with the next frame.
+    void zeigen(const QRect& r);
 
     Rechenkern rechenkern;
-    std::unique_ptr<TBitmap> Bild1, Bild2, Bild3, Bild4;
-    std::unique_ptr<TFont> pFont;
+    Vorlagensuche vorlagen;
+    std::array<QWidget*, 22> steuer{};
     TEdit* eing1 = nullptr;
     TListBox* quelle = nullptr;
     TButton* start = nullptr;
     TButton* stop = nullptr;
+    QImage Bild1, Bild2, Bild3, Bild4;
+    std::unique_ptr<TFont> pFont;
+    QTimer zeitgeber;
+    Zeichenflaeche flaeche_;
+    Lesezeilen lesezeilen;
+    // The surface must be cleared and painted afresh before it is shown.
+    bool ungueltig = true;
+    bool imMalen = false;
     std::unique_ptr<TDialog> kasten1;
 };

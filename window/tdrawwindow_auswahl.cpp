@@ -9,7 +9,7 @@ void TDrawWindow::tagesart(std::int16_t n) {
     Einheiten();
     quelle->ClearList();
     for (const auto& fenster : tarif::zeitfenster(n)) {
-        quelle->AddString(fenster.label);
+        quelle->AddString(QString::fromUtf8(fenster.label));
     }
 }
 
@@ -44,7 +44,7 @@ void TDrawWindow::dauerSchreiben() {
     char puffer[16];
     std::snprintf(puffer, sizeof puffer, "%.3g",
                   static_cast<double>(rechenkern.zustand().eingabe_in_zahl));
-    eing1->SetWindowText(puffer);
+    eing1->setText(QString::fromLatin1(puffer));
 }
 
 void TDrawWindow::CmMinus() {

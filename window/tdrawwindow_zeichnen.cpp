@@ -1,42 +1,30 @@
-#include <algorithm>
-#include <charconv>
+#include <QPaintEvent>
+#include <QPainter>
 #include <cstring>
+#include <string>
 
 #include "tdrawwindow.h"
 
-void TDrawWindow::ausgeben(const char* text, const char* SchriftArt, std::int16_t SchriftGroesse,
-                           std::int16_t posx, std::int16_t posy) {
+void TDrawWindow::ausgeben(std::string_view text, const char* SchriftArt,
+                           std::int16_t SchriftGroesse, std::int16_t posx, std::int16_t posy) {
     // One font at a time; a text in the face and height of the last one keeps it.
     if (!pFont || !pFont->gleich(SchriftArt, SchriftGroesse)) {
         pFont.reset();
-        pFont = std::make_unique<TFont>(SchriftArt, SchriftGroesse, 0, 0, 0, 400, 0, 0, 0, 0, 1, 0,
-                                        0, 0);
+        pFont = std::make_unique<TFont>(SchriftArt, SchriftGroesse);
     }
-    TClientDC dc(*this);
-    dc.SelectObject(*pFont);
-    dc.TextOut(posx, posy, text, -1);
+    zeigen(flaeche().text(QPoint(posx, posy), text, pFont->schrift()));
 }
 
 void TDrawWindow::Text(const char* Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
                        std::int16_t posx, std::int16_t posy) {
-    // The text as the 81-character buffer holds it: at most 80 characters.
-    char puffer[81];
+    // At most 80 characters, as the text buffer holds them.
     const char* quelle = Ausgabe ? Ausgabe : "";
-    const std::size_t laenge = strnlen(quelle, 80);
-    std::memcpy(puffer, quelle, laenge);
-    puffer[laenge] = '\0';
-    ausgeben(puffer, SchriftArt, SchriftGroesse, posx, posy);
+    ausgeben(std::string_view(quelle, strnlen(quelle, 80)), SchriftArt, SchriftGroesse, posx, posy);
 }
 
 void TDrawWindow::zahlAusgeben(const char* nachsatz, std::int16_t Ausgabe, const char* SchriftArt,
                                std::int16_t SchriftGroesse, std::int16_t posx, std::int16_t posy) {
-    // "%d" and the rest of the format, as wsprintf forms it; without printf on the tick's path.
-    char puffer[81];
-    char* ende = std::to_chars(puffer, puffer + 8, Ausgabe).ptr;
-    const std::size_t rest = std::min(std::strlen(nachsatz), std::size_t(puffer + 80 - ende));
-    std::memcpy(ende, nachsatz, rest);
-    ende[rest] = '\0';
-    ausgeben(puffer, SchriftArt, SchriftGroesse, posx, posy);
+    ausgeben(std::to_string(Ausgabe) + nachsatz, SchriftArt, SchriftGroesse, posx, posy);
 }
 
 void TDrawWindow::Text2(std::int16_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
@@ -60,39 +48,19 @@ void TDrawWindow::Text5(std::int16_t Ausgabe, const char* SchriftArt, std::int16
 }
 
 void TDrawWindow::Linie(int x1, int y1, int x2, int y2) {
-    TClientDC dc(*this);
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
+    zeigen(flaeche().linie(QPoint(x1, y1), QPoint(x2, y2)));
 }
 
 void TDrawWindow::Einheiten() {
-    const TBitmap* bild = nullptr;
-    switch (rechenkern.zustand().bild) {
-    case 1:
-        bild = Bild1.get();
-        break;
-    case 2:
-        bild = Bild2.get();
-        break;
-    case 3:
-        bild = Bild3.get();
-        break;
-    case 4:
-        bild = Bild4.get();
-        break;
-    default:
-        break;
-    }
-    if (!bild) {
+    const QImage* bilder[] = {&Bild1, &Bild2, &Bild3, &Bild4};
+    const std::int16_t bild = rechenkern.zustand().bild;
+    if (bild < 1 || bild > 4 || bilder[bild - 1]->isNull()) {
         return;
     }
-    TClientDC dc(*this);
-    TMemoryDC speicher(dc);
-    speicher.SelectObject(*bild);
-    dc.BitBlt(-5, -5, bild->Width(), bild->Height(), speicher, 0, 0, SRCCOPY);
+    zeigen(flaeche().bild(QPoint(-5, -5), *bilder[bild - 1]));
 }
 
-void TDrawWindow::Paint(TDC&, bool, TRect&) {
+void TDrawWindow::Paint() {
     Einheiten();
     Linie(505, 366, 505, 480);
     Linie(505, 366, 532, 366);
@@ -100,4 +68,47 @@ void TDrawWindow::Paint(TDC&, bool, TRect&) {
     Linie(0, 480, 650, 480);
     Linie(650, 480, 650, 0);
     rechenkern.kostenZeichnen();
+}
+
+Zeichenflaeche& TDrawWindow::flaeche() {
+    // Made anew for a larger window or another pixel ratio; then everything is drawn afresh.
+    const QSize bisher = flaeche_.groesse();
+    const qreal verhaeltnis = devicePixelRatioF();
+    if (flaeche_.bildDaten().isNull() || width() > bisher.width() || height() > bisher.height() ||
+        flaeche_.bildDaten().devicePixelRatio() != verhaeltnis) {
+        flaeche_.neu(size().expandedTo(bisher), verhaeltnis);
+        ungueltig = true;
+        update();
+    }
+    return flaeche_;
+}
+
+void TDrawWindow::zeigen(const QRect& r) {
+    lesezeilen.vormerken();
+    if (!imMalen && !r.isEmpty()) {
+        update(r);
+    }
+}
+
+void TDrawWindow::neuMalen() {
+    ungueltig = true;
+    update();
+}
+
+void TDrawWindow::paintEvent(QPaintEvent* e) {
+    Zeichenflaeche& f = flaeche();
+    if (ungueltig) {
+        ungueltig = false;
+        f.weiss();
+        imMalen = true;
+        Paint();
+        imMalen = false;
+        lesezeilen.vormerken();
+        if (e->rect() != rect()) {
+            update();
+        }
+    }
+    QPainter p(this);
+    p.setClipRect(e->rect());
+    p.drawImage(QPoint(0, 0), f.bildDaten());
 }

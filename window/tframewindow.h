@@ -1,35 +1,37 @@
 #pragma once
 
+#include <QMainWindow>
 #include <QMargins>
-#include <QPixmap>
 
-#include "twindow.h"
+// The program's top-level window: a caption and an icon around one client window, which fills
+// it. It is placed by its outer rectangle, decorations included; the client area never gets
+// smaller than `kleinsterInnenraum`, however wide the window manager's decorations are.
+// Closing it (by the window manager or by the client) asks the client's CanClose first.
+class TFrameWindow : public QMainWindow {
+    Q_OBJECT
 
-// A top-level window with a caption around one client window, which fills its client area.
-// Attr.X/Y place the frame's top-left corner on the screen; Attr.W/H give its outer size, and
-// the client area never gets smaller than `kleinsterInnenraum`, however wide the window
-// manager's decorations are.
-class TFrameWindow : public TWindow {
 public:
-    TFrameWindow(TWindow* parent, const char* title, TWindow* clientWnd,
-                 bool shrinkToClient = false);
-    ~TFrameWindow() override;
-    TWindow* GetClientWindow() const { return client; }
+    TFrameWindow(QWidget* parent, const char* title, QWidget* clientWnd);
+    QWidget* GetClientWindow() const { return centralWidget(); }
     bool SetIcon(int resId);
-    void Destroy() override;
-    void SetupWindow() override;
-    void schliessenGewuenscht() override;
+    // Where the window goes and how large it is outside, decorations included.
+    void aussenSetzen(const QRect& aussen);
 
     static constexpr QSize kleinsterInnenraum{632, 453};
+
+signals:
+    // The close was allowed: the window leaves the screen.
+    void geschlossen();
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
     // Fits the client area to the outer size once the decorations are known.
     void groesseAnpassen();
 
-protected:
-    QWidget* erzeugeWidget(QWidget* eltern) override;
-
-private:
-    TWindow* client;
-    QPixmap symbol;
+    QSize aussenGroesse{640, 480};
     QMargins rand{-1, -1, -1, -1};
-    QPointer<QObject> beobachter;
 };

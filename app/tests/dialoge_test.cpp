@@ -4,8 +4,8 @@
 
 #include "dialogvorlagen.h"
 #include "fenster_fixture.h"
+#include "tdialog.h"
 #include "textzeile.h"
-#include "tinfodialog.h"
 
 // The three dialogs as built from their templates.
 class DialogeTest : public QObject {
@@ -21,7 +21,7 @@ class DialogeTest : public QObject {
                 QTest::keyClick(d, Qt::Key_Escape);
             }
         });
-        TInfoDialog dialog(nullptr, resId);
+        TInfoDialog dialog(nullptr, dialogvorlagen::vorlage(resId));
         return dialog.Execute();
     }
 
@@ -30,8 +30,6 @@ class DialogeTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { dialogvorlagen::eintragen(); }
-
     void vorlagen_data() {
         QTest::addColumn<int>("resId");
         QTest::addColumn<QString>("titel");
@@ -169,10 +167,10 @@ private slots:
     void schliessen_data() {
         QTest::addColumn<QString>("wie");
         QTest::addColumn<int>("ergebnis");
-        QTest::newRow("OK") << "ok" << IDOK;
-        QTest::newRow("Eingabe") << "enter" << IDOK;
-        QTest::newRow("Escape") << "escape" << IDCANCEL;
-        QTest::newRow("Systemmenue") << "close" << IDCANCEL;
+        QTest::newRow("OK") << "ok" << int(QDialog::Accepted);
+        QTest::newRow("Eingabe") << "enter" << int(QDialog::Accepted);
+        QTest::newRow("Escape") << "escape" << int(QDialog::Rejected);
+        QTest::newRow("Systemmenue") << "close" << int(QDialog::Rejected);
     }
     void schliessen() {
         QFETCH(QString, wie);
@@ -194,7 +192,8 @@ private slots:
     }
 
     void ohneVorlageKeinDialog() {
-        TDialog d(nullptr, 99);
+        QVERIFY(!dialogvorlagen::vorlage(99));
+        TDialog d(nullptr, dialogvorlagen::vorlage(99));
         QCOMPARE(d.Execute(), -1);
     }
 };

@@ -21,16 +21,8 @@ class StartTest : public QObject {
         return sichtbar;
     }
 
-    static TControl* steuerelement(TDrawWindow* f, int id) {
-        for (TWindow* k : f->kinderListe()) {
-            if (auto* c = dynamic_cast<TControl*>(k); c && c->GetId() == id) {
-                return c;
-            }
-        }
-        return nullptr;
-    }
     static void klick(TDrawWindow* f, int id) {
-        QWidget* w = steuerelement(f, id)->widget();
+        QWidget* w = f->mitId(id);
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
     }
 
@@ -63,21 +55,20 @@ private slots:
         QCOMPARE(ort, dialogpunkt(92, 53));
         TFrameWindow* rahmen = app.GetMainWindow();
         QVERIFY(rahmen);
-        QVERIFY(!rahmen->IsWindow());
+        QVERIFY(!rahmen->isVisible());
 
-        rahmen->Create();
-        rahmen->Show(true);
-        QVERIFY(QTest::qWaitForWindowExposed(rahmen->widget()));
-        QWidget* w = rahmen->widget();
+        rahmen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(rahmen));
+        QWidget* w = rahmen;
         QCOMPARE(w->windowTitle(),
                  QString::fromUtf8("Telefongebühren ab 1. Juli 1996 - Alle Angaben ohne Gewähr"));
         QCOMPARE(w->frameGeometry().topLeft(), QPoint(0, 0));
         QVERIFY(w->width() >= 632 && w->height() >= 453);
         QVERIFY(w->frameGeometry().width() <= 640 || w->width() == 632);
         QVERIFY(w->findChildren<QMenuBar*>().isEmpty());
-        TWindow* client = rahmen->GetClientWindow();
+        QWidget* client = rahmen->GetClientWindow();
         QVERIFY(dynamic_cast<TDrawWindow*>(client));
-        QCOMPARE(client->widget()->geometry(), w->rect());
+        QCOMPARE(client->geometry(), w->rect());
         // Enlarging or shrinking never makes the client area smaller than the controls need.
         w->resize(300, 200);
         QVERIFY(w->width() >= 632 && w->height() >= 453);
@@ -95,24 +86,24 @@ private slots:
             fenster = dynamic_cast<TDrawWindow*>(app.GetMainWindow()->GetClientWindow());
             QVERIFY(fenster);
             klick(fenster, 103);
-            auto* liste = qobject_cast<QListWidget*>(steuerelement(fenster, 115)->widget());
+            auto* liste = qobject_cast<QListWidget*>(fenster->mitId(115));
             liste->setCurrentRow(0);
             klick(fenster, 111);
             klick(fenster, 109);
             QVERIFY(QTest::qWaitFor(
                 [&] {
-                    return !fenster->flaeche()->textBei({595, 405}).isEmpty();
+                    return !fenster->flaeche().textBei({595, 405}).isEmpty();
                 },
                 2000));
 
             beimNaechstenModalen([&](QWidget* d) {
                 dialogRichtigPlatziert =
-                    d->pos() == fenster->widget()->mapToGlobal(QPoint(0, 0)) + dialogpunkt(91, 19);
+                    d->pos() == fenster->mapToGlobal(QPoint(0, 0)) + dialogpunkt(91, 19);
                 // The stopwatch goes on while the dialog is open: its seconds figure moves.
-                const QString beginn = fenster->flaeche()->textBei({595, 405});
+                const QString beginn = fenster->flaeche().textBei({595, 405});
                 uhrLiefWeiter = QTest::qWaitFor(
                     [&] {
-                        const QString jetzt = fenster->flaeche()->textBei({595, 405});
+                        const QString jetzt = fenster->flaeche().textBei({595, 405});
                         return !jetzt.isEmpty() && jetzt != beginn;
                     },
                     3000);
@@ -132,7 +123,7 @@ private slots:
         QVERIFY(dialogRichtigPlatziert);
         QVERIFY(uhrLiefWeiter);
         QCOMPARE(frage, QString("Programm beenden"));
-        QVERIFY(!app.GetMainWindow()->widget()->isVisible());
+        QVERIFY(!app.GetMainWindow()->isVisible());
     }
 };
 

@@ -20,24 +20,22 @@ class TastaturTest : public QObject {
     }
     // The identifier of the control with the focus; 0 when none of them has it.
     int fokus() const {
-        for (TWindow* k : a->fenster->kinderListe()) {
-            if (k->widget() == QApplication::focusWidget()) {
-                return dynamic_cast<TControl*>(k)->GetId();
+        for (int id : {102, 118, 108, 103, 104, 105, 106, 110, 119, 120, 111, 112, 113, 114, 109,
+                       116, 115}) {
+            if (a->mitId(id) == QApplication::focusWidget()) {
+                return id;
             }
         }
         return 0;
     }
-    bool gewaehlt(int id) const {
-        return qobject_cast<QRadioButton*>(a->mitId(id)->widget())->isChecked();
-    }
+    bool gewaehlt(int id) const { return qobject_cast<QRadioButton*>(a->mitId(id))->isChecked(); }
 
 private slots:
-    void initTestCase() { dialogvorlagen::eintragen(); }
     void init() {
         // The welcome dialog goes with Escape.
         beimNaechstenModalen([](QWidget* m) { QTest::keyClick(m, Qt::Key_Escape); });
-        a = std::make_unique<Fensteraufbau>();
-        QWidget* rahmen = a->rahmen->widget();
+        a = std::make_unique<Fensteraufbau>(dialogvorlagen::vorlage);
+        QWidget* rahmen = a->rahmen;
         rahmen->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(rahmen));
     }
@@ -69,7 +67,7 @@ private slots:
             taste(Qt::Key_Tab);
             QCOMPARE(fokus(), id);
         }
-        auto* liste = qobject_cast<QListWidget*>(a->mitId(115)->widget());
+        auto* liste = qobject_cast<QListWidget*>(a->mitId(115));
         taste(Qt::Key_Down);
         taste(Qt::Key_Up);
         QCOMPARE(liste->currentItem()->text(), QString("1) 9-12 Uhr"));
@@ -93,9 +91,8 @@ private slots:
         QCOMPARE(fokus(), 104);
         QVERIFY(gewaehlt(104) && !gewaehlt(103));
         QCOMPARE(a->fenster->kern().zustand().bild, std::int16_t{2});
-        QCOMPARE(
-            static_cast<std::size_t>(qobject_cast<QListWidget*>(a->mitId(115)->widget())->count()),
-            tarif::zeitfenster(2).size());
+        QCOMPARE(static_cast<std::size_t>(qobject_cast<QListWidget*>(a->mitId(115))->count()),
+                 tarif::zeitfenster(2).size());
         // Back into the group with Shift+Tab lands on the button last chosen.
         taste(Qt::Key_Tab);
         QCOMPARE(fokus(), 110);
@@ -134,8 +131,8 @@ private slots:
         QCOMPARE(titel, QString("Information"));
         QVERIFY(!nochOffen);
         // The main window, active again, has kept the focus on "Info".
-        a->rahmen->widget()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(a->rahmen->widget()));
+        a->rahmen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(a->rahmen));
         QCOMPARE(fokus(), 102);
         // "+" by the same key.
         for (int i = 0; i < 6; ++i) {
@@ -143,7 +140,7 @@ private slots:
         }
         QCOMPARE(fokus(), 120);
         TastaturTest::taste(static_cast<Qt::Key>(taste));
-        QCOMPARE(qobject_cast<QLineEdit*>(a->mitId(110)->widget())->text(), QString("1"));
+        QCOMPARE(qobject_cast<QLineEdit*>(a->mitId(110))->text(), QString("1"));
     }
 };
 

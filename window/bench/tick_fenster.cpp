@@ -13,16 +13,11 @@ int main(int argc, char* argv[]) {
     QApplication qt(argc, argv);
     auto* fenster = new TDrawWindow(nullptr);
     TFrameWindow rahmen(nullptr, "Messung", fenster);
-    rahmen.Create();
-    rahmen.Show(true);
+    rahmen.show();
     QApplication::processEvents();
     fenster->CmB1();
     fenster->Zone3();
-    for (TWindow* k : fenster->kinderListe()) {
-        if (auto* l = qobject_cast<QListWidget*>(k->widget())) {
-            l->setCurrentRow(0);
-        }
-    }
+    qobject_cast<QListWidget*>(fenster->mitId(115))->setCurrentRow(0);
     fenster->CmStart();
     constexpr int ticks = 200000;
     QElapsedTimer uhr;

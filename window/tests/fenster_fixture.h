@@ -11,40 +11,30 @@
 #include "tdrawwindow.h"
 #include "tframewindow.h"
 
-// The program's window in a frame on screen, as the application makes it (without the
-// welcome dialog, whose template the window layer alone does not have).
+// The program's window in a frame on screen, as the application makes it; with the
+// application's dialog templates in `vorlagen`, the welcome dialog opens first.
 struct Fensteraufbau {
     TFrameWindow* rahmen = nullptr;
     TDrawWindow* fenster = nullptr;
     std::unique_ptr<TFrameWindow> besitz;
 
-    Fensteraufbau() {
-        fenster = new TDrawWindow(nullptr);
+    explicit Fensteraufbau(Vorlagensuche vorlagen = nullptr) {
+        fenster = new TDrawWindow(nullptr, vorlagen);
         rahmen = new TFrameWindow(nullptr, "Test", fenster);
         besitz.reset(rahmen);
-        rahmen->Create();
-        rahmen->Show(true);
-        QVERIFY(QTest::qWaitForWindowExposed(rahmen->widget()));
+        rahmen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(rahmen));
         QCoreApplication::processEvents();
     }
 
-    // The control with identifier `id` (the first of them for -1), or the n-th child.
-    TControl* kind(std::size_t n) const {
-        return dynamic_cast<TControl*>(fenster->kinderListe().at(n));
-    }
-    TControl* mitId(int id) const {
-        for (TWindow* k : fenster->kinderListe()) {
-            if (auto* c = dynamic_cast<TControl*>(k); c && c->GetId() == id) {
-                return c;
-            }
-        }
-        return nullptr;
-    }
+    // The n-th control, or the one with identifier `id` (the first of them for -1).
+    QWidget* kind(std::size_t n) const { return fenster->steuerelement(n); }
+    QWidget* mitId(int id) const { return fenster->mitId(id); }
     void klick(int id) const {
-        QWidget* w = mitId(id)->widget();
+        QWidget* w = mitId(id);
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
     }
-    Zeichenflaeche& flaeche() const { return *fenster->flaeche(); }
+    Zeichenflaeche& flaeche() const { return fenster->flaeche(); }
     // True when the rectangle shows tariff table `bild` as the window copies it, at (-5, -5).
     bool zeigtBild(int bild, QRect r) const {
         const auto daten = ressourcen::bitmap(bild);

@@ -52,13 +52,13 @@ private slots:
     void cleanup() { a.reset(); }
 
     void flaecheMitDemVerhaeltnis() {
-        QWidget* w = a->fenster->widget();
+        QWidget* w = a->fenster;
         QCOMPARE(w->devicePixelRatioF(), 2.0);
-        QCOMPARE(a->fenster->widget()->size(), a->rahmen->widget()->size());
-        QVERIFY(a->fenster->widget()->width() >= TFrameWindow::kleinsterInnenraum.width());
-        QVERIFY(a->fenster->widget()->height() >= TFrameWindow::kleinsterInnenraum.height());
-        QCOMPARE(a->mitId(102)->widget()->geometry(), QRect(520, 20, 100, 60));
-        QCOMPARE(a->mitId(115)->widget()->geometry(), QRect(282, 386, 100, 50));
+        QCOMPARE(a->fenster->size(), a->rahmen->size());
+        QVERIFY(a->fenster->width() >= TFrameWindow::kleinsterInnenraum.width());
+        QVERIFY(a->fenster->height() >= TFrameWindow::kleinsterInnenraum.height());
+        QCOMPARE(a->mitId(102)->geometry(), QRect(520, 20, 100, 60));
+        QCOMPARE(a->mitId(115)->geometry(), QRect(282, 386, 100, 50));
         const QImage& b = a->flaeche().bildDaten();
         QCOMPARE(b.devicePixelRatio(), 2.0);
         QCOMPARE(b.size(), a->flaeche().groesse() * 2);
@@ -88,14 +88,13 @@ private slots:
     void symboleInBloecken() {
         const QPixmap symbol = programmsymbol(3);
         QVERIFY(a->rahmen->SetIcon(3));
-        const QIcon icon = a->rahmen->widget()->windowIcon();
+        const QIcon icon = a->rahmen->windowIcon();
         for (int mal : {1, 2, 3, 4}) {
             const QImage gross = icon.pixmap(QSize(32, 32), mal).toImage();
             QVERIFY2(inBloecken(gross.convertToFormat(QImage::Format_ARGB32),
                                 symbol.toImage().convertToFormat(QImage::Format_ARGB32), mal),
                      qPrintable(QString("%1 times").arg(mal)));
         }
-        dialogvorlageEintragen(99, &symbolVorlage);
         QImage gezeigt;
         beimNaechstenModalen([&](QWidget* d) {
             auto* s = d->findChild<Symbolbild*>();
@@ -103,8 +102,7 @@ private slots:
             gezeigt = s->grab(QRect(0, 0, 32, 32)).toImage();
             QTest::keyClick(d, Qt::Key_Escape);
         });
-        TDialog(a->fenster, 99).Execute();
-        dialogvorlageEintragen(99, nullptr);
+        TDialog(a->fenster, &symbolVorlage).Execute();
         // On the dialog's grey, the icon's transparent pixels differ; its opaque ones are
         // blocks.
         const QImage klein = symbol.toImage().convertToFormat(QImage::Format_ARGB32);
@@ -124,11 +122,11 @@ private slots:
         if (bildschirme.size() < 2) {
             QSKIP("one screen only");
         }
-        QWidget* rahmen = a->rahmen->widget();
+        QWidget* rahmen = a->rahmen;
         for (QScreen* s : bildschirme) {
             rahmen->windowHandle()->setScreen(s);
             rahmen->move(s->geometry().topLeft());
-            QTRY_COMPARE(a->fenster->widget()->devicePixelRatioF(), s->devicePixelRatio());
+            QTRY_COMPARE(a->fenster->devicePixelRatioF(), s->devicePixelRatio());
             QTRY_COMPARE(a->flaeche().bildDaten().devicePixelRatio(), s->devicePixelRatio());
             QTRY_VERIFY(a->flaeche().textBei({450, 386}) == "0 DM");
         }

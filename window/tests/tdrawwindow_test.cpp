@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "fenster_fixture.h"
+#include "lesezeile.h"
 #include "piep.h"
 #include "textzeile.h"
 
@@ -14,12 +15,12 @@ class TDrawWindowTest : public QObject {
     std::unique_ptr<Fensteraufbau> a;
 
     void eingeben(const QString& text) {
-        auto* e = qobject_cast<QLineEdit*>(a->mitId(110)->widget());
+        auto* e = qobject_cast<QLineEdit*>(a->mitId(110));
         e->clear();
         QTest::keyClicks(e, text);
     }
-    QString feld() const { return qobject_cast<QLineEdit*>(a->mitId(110)->widget())->text(); }
-    QListWidget* liste() const { return qobject_cast<QListWidget*>(a->mitId(115)->widget()); }
+    QString feld() const { return qobject_cast<QLineEdit*>(a->mitId(110))->text(); }
+    QListWidget* liste() const { return qobject_cast<QListWidget*>(a->mitId(115)); }
     void zeitfensterWaehlen(int zeile) {
         QListWidget* l = liste();
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
@@ -74,37 +75,42 @@ private slots:
         QFETCH(int, id);
         QFETCH(QString, text);
         QFETCH(QRect, rechteck);
-        QCOMPARE(a->fenster->kinderListe().size(), std::size_t{22});
-        TControl* c = a->kind(static_cast<std::size_t>(nr - 1));
-        QVERIFY(c);
-        QCOMPARE(c->GetId(), id);
-        QCOMPARE(c->widget()->geometry(), rechteck);
-        QVERIFY(c->widget()->isVisible());
-        QWidget* w = c->widget();
+        const auto kinder = a->fenster->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(std::count_if(kinder.begin(), kinder.end(),
+                               [](QWidget* k) { return !dynamic_cast<Lesezeile*>(k); }),
+                 22);
+        QWidget* w = a->kind(static_cast<std::size_t>(nr - 1));
+        QVERIFY(w);
+        QCOMPARE(w->parentWidget(), a->fenster);
+        if (id != -1) {
+            QCOMPARE(a->mitId(id), w);
+        }
+        QCOMPARE(w->geometry(), rechteck);
+        QVERIFY(w->isVisible());
         const QFontMetrics m(w->font());
         if (klasse == "TButton") {
-            QVERIFY(dynamic_cast<TButton*>(c));
+            QVERIFY(dynamic_cast<TButton*>(w));
             auto* b = qobject_cast<QPushButton*>(w);
             QCOMPARE(b->text(), text);
             QVERIFY(!b->isDefault() && !b->autoDefault());
             QVERIFY2(m.horizontalAdvance(text) <= rechteck.width() - 4, "text does not fit");
         } else if (klasse == "TRadioButton") {
-            QVERIFY(dynamic_cast<TRadioButton*>(c));
+            QVERIFY(dynamic_cast<TRadioButton*>(w));
             auto* r = qobject_cast<QRadioButton*>(w);
             QCOMPARE(r->text(), text);
             QVERIFY(!r->isChecked());
             QVERIFY2(r->sizeHint().width() <= rechteck.width(), "text does not fit");
         } else if (klasse == "TStatic") {
-            QVERIFY(dynamic_cast<TStatic*>(c));
+            QVERIFY(dynamic_cast<TStatic*>(w));
             auto* t = dynamic_cast<Textzeile*>(w);
             QCOMPARE(t->text(), text);
             // Every word of the labels shows.
             QCOMPARE(t->sichtbareZeilen().join(' '), text.trimmed());
         } else if (klasse == "TEdit") {
-            QVERIFY(dynamic_cast<TEdit*>(c));
+            QVERIFY(dynamic_cast<TEdit*>(w));
             QCOMPARE(qobject_cast<QLineEdit*>(w)->text(), text);
         } else {
-            QVERIFY(dynamic_cast<TListBox*>(c));
+            QVERIFY(dynamic_cast<TListBox*>(w));
             auto* l = qobject_cast<QListWidget*>(w);
             QCOMPARE(l->count(), 0);
             QCOMPARE(l->selectionMode(), QAbstractItemView::SingleSelection);
@@ -115,9 +121,9 @@ private slots:
 
     void tabFolgtDerReihe() {
         QList<QWidget*> reihe;
-        for (TWindow* k : a->fenster->kinderListe()) {
-            if (k->widget()->focusPolicy() & Qt::TabFocus) {
-                reihe << k->widget();
+        for (std::size_t i = 0; i < 22; ++i) {
+            if (a->kind(i)->focusPolicy() & Qt::TabFocus) {
+                reihe << a->kind(i);
             }
         }
         QVERIFY(reihe.size() > 10);
@@ -134,8 +140,8 @@ private slots:
         QVERIFY(stehtDa({420, 386}, "0,"));
         QCOMPARE(a->flaeche().textBei({440, 386}), QString("0"));
         QCOMPARE(a->flaeche().textBei({450, 386}), QString("0 DM"));
-        QVERIFY(a->mitId(109)->widget()->isEnabled());
-        QVERIFY(a->mitId(116)->widget()->isEnabled());
+        QVERIFY(a->mitId(109)->isEnabled());
+        QVERIFY(a->mitId(116)->isEnabled());
         QCOMPARE(a->flaeche().bildDaten().pixel(505, 400), qRgb(0, 0, 0));
     }
 
@@ -157,7 +163,7 @@ private slots:
     }
 
     void zweiGruppen() {
-        auto radio = [this](int id) { return qobject_cast<QRadioButton*>(a->mitId(id)->widget()); };
+        auto radio = [this](int id) { return qobject_cast<QRadioButton*>(a->mitId(id)); };
         a->klick(103);
         a->klick(111);
         QVERIFY(radio(103)->isChecked() && radio(111)->isChecked());
@@ -249,7 +255,7 @@ private slots:
         QVERIFY(!a->zeigtBild(1, {0, 100, 500, 2}));
         a->klick(116);
         a->fenster->kern().zustand().zone2 = 0;
-        QWidget* rahmen = a->rahmen->widget();
+        QWidget* rahmen = a->rahmen;
         if (anlass == "wiederhergestellt") {
             rahmen->setWindowState(Qt::WindowMinimized);
             rahmen->setWindowState(Qt::WindowNoState);
@@ -292,11 +298,11 @@ private slots:
 
     void stoppuhrKnoepfe() {
         a->klick(116);
-        QVERIFY(!a->mitId(116)->widget()->isEnabled());
-        QVERIFY(a->mitId(109)->widget()->isEnabled());
+        QVERIFY(!a->mitId(116)->isEnabled());
+        QVERIFY(a->mitId(109)->isEnabled());
         a->klick(109);
-        QVERIFY(!a->mitId(109)->widget()->isEnabled());
-        QVERIFY(a->mitId(116)->widget()->isEnabled());
+        QVERIFY(!a->mitId(109)->isEnabled());
+        QVERIFY(a->mitId(116)->isEnabled());
         QCOMPARE(a->fenster->kern().zustand().stoppen, std::int16_t{1});
         // A disabled button sends no command.
         a->klick(109);
@@ -324,7 +330,7 @@ private slots:
             QCOMPARE(box->icon(), QMessageBox::Question);
             QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
             // The tick goes on under the question.
-            qobject_cast<QLineEdit*>(a->mitId(110)->widget())->setText("8");
+            qobject_cast<QLineEdit*>(a->mitId(110))->setText("8");
             tickLief = QTest::qWaitFor(
                 [&] { return a->fenster->kern().zustand().eingabe_in_zahl == 8; }, 2000);
             box->button(ja ? QMessageBox::Yes : QMessageBox::No)->click();
@@ -332,11 +338,11 @@ private slots:
         if (ueberEnde) {
             a->klick(108);
         } else {
-            a->rahmen->widget()->close();
+            a->rahmen->close();
         }
         QCOMPARE(frage, QString("Programm beenden"));
         QVERIFY(tickLief);
-        QCOMPARE(a->rahmen->widget()->isVisible(), !ja);
+        QCOMPARE(a->rahmen->isVisible(), !ja);
         QCOMPARE(feld(), QString("8"));
     }
 
@@ -352,9 +358,9 @@ private slots:
 
     void linkeTasteTutNichts() {
         const auto vorher = a->fenster->kern().zustand().bild;
-        QTest::mouseClick(a->fenster->widget(), Qt::LeftButton, {}, QPoint(300, 200));
+        QTest::mouseClick(a->fenster, Qt::LeftButton, {}, QPoint(300, 200));
         QCOMPARE(a->fenster->kern().zustand().bild, vorher);
-        QVERIFY(a->rahmen->widget()->isVisible());
+        QVERIFY(a->rahmen->isVisible());
     }
 };
 

@@ -32,7 +32,7 @@ class ZugangTest : public QObject {
     std::unique_ptr<Fensteraufbau> a;
 
     QAccessibleInterface* fenster() const {
-        return QAccessible::queryAccessibleInterface(a->fenster->widget());
+        return QAccessible::queryAccessibleInterface(a->fenster);
     }
     // The painted line described as `beschreibung`, found among the window's children.
     QAccessibleInterface* zeile(const QString& beschreibung) const {
@@ -90,21 +90,21 @@ private slots:
         QFETCH(int, nr);
         QFETCH(int, rolle);
         QFETCH(QString, name);
-        QWidget* w = a->kind(static_cast<std::size_t>(nr - 1))->widget();
+        QWidget* w = a->kind(static_cast<std::size_t>(nr - 1));
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
         QVERIFY(i);
         QCOMPARE(int(i->role()), rolle);
         QCOMPARE(i->text(QAccessible::Name), name);
         // Reached from the window, as a screen reader walks it.
-        QCOMPARE(i->parent()->object(), a->fenster->widget());
+        QCOMPARE(i->parent()->object(), a->fenster);
         QVERIFY(fenster()->indexOfChild(i) >= 0);
     }
 
     void beschriftungIstVerbunden() {
-        QAccessibleInterface* feld = QAccessible::queryAccessibleInterface(a->mitId(110)->widget());
+        QAccessibleInterface* feld = QAccessible::queryAccessibleInterface(a->mitId(110));
         const auto paare = feld->relations(QAccessible::Label);
         QCOMPARE(paare.size(), 1);
-        QCOMPARE(paare.first().first->object(), a->kind(7)->widget());
+        QCOMPARE(paare.first().first->object(), a->kind(7));
     }
 
     void zeilen_data() {
@@ -152,11 +152,11 @@ private slots:
         }
         QVERIFY(liest(beschreibung, gelesen));
         QAccessibleInterface* z = zeile(beschreibung);
-        QCOMPARE(z->parent()->object(), a->fenster->widget());
+        QCOMPARE(z->parent()->object(), a->fenster);
         QCOMPARE(z->parent()->indexOfChild(z) >= 0, true);
         for (qsizetype i = 0; i < texte.size(); ++i) {
             // The line's rectangle takes in every figure standing on it.
-            const QPoint oben = a->fenster->widget()->mapToGlobal(QPoint(spalten[i] + 1, y + 1));
+            const QPoint oben = a->fenster->mapToGlobal(QPoint(spalten[i] + 1, y + 1));
             if (a->flaeche().textBei({spalten[i], y}).trimmed().size() > 0) {
                 QVERIFY(z->rect().contains(oben));
             }
@@ -173,13 +173,13 @@ private slots:
 #endif
         QAccessible::installUpdateHandler(mithoeren);
         a->klick(103);
-        QListWidget* l = qobject_cast<QListWidget*>(a->mitId(115)->widget());
+        QListWidget* l = qobject_cast<QListWidget*>(a->mitId(115));
         l->setCurrentRow(0);
         a->klick(113);
         QTest::qWait(50);
         QCOMPARE(angesagt, QStringList());
         // One change of the figures, drawn in three pieces, is one announcement.
-        qobject_cast<QLineEdit*>(a->mitId(110)->widget())->setText("30");
+        qobject_cast<QLineEdit*>(a->mitId(110))->setText("30");
         QVERIFY(liest("Kosten", "16,68 DM"));
         QCOMPARE(angesagt, QStringList{"Kosten: 16,68 DM"});
         // Ticks that draw the same again say nothing.

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "textzeile.h"
+
+// The controls of the main window, in the main window's control font.
+
+// A push button, never the default button; Enter presses it as well as Space when it has the
+// focus.
+class TButton : public QPushButton {
+public:
+    TButton(const QString& text, QWidget* eltern);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// A radio button, exclusive within its group: the arrow keys move the mark within the group,
+// and assistive technology knows it as a radio button.
+class TRadioButton : public QRadioButton {
+public:
+    TRadioButton(const QString& text, QWidget* eltern);
+};
+
+// Left-aligned static text, broken at blanks within its rectangle.
+class TStatic : public Textzeile {
+public:
+    TStatic(const QString& text, QWidget* eltern);
+};
+
+// The single-line duration field.
+class TEdit : public QLineEdit {
+public:
+    TEdit(const QString& text, QWidget* eltern);
+    void Clear() { clear(); }
+};
+
+// A sorted single-selection list (sorted by text without regard to case); its vertical scroll
+// bar is always shown, greyed when everything fits.
+class TListBox : public QListWidget {
+public:
+    explicit TListBox(QWidget* eltern);
+    void ClearList() { clear(); }
+    // Inserts `text` at its sorted place and returns its index.
+    int AddString(const QString& text);
+    // The 0-based index of the selected item, -1 when none is selected.
+    int GetSelIndex() const;
+    QString GetString(int index) const;
+};
