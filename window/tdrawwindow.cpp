@@ -5,9 +5,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 
 #include "piep.h"
-#include "ressourcen.h"
 #include "uhr.h"
 
 namespace {
@@ -107,12 +107,20 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
             static_cast<QLabel*>(steuer[s.beschriftung - 1])->setBuddy(w);
         }
         if (knopf && s.befehl) {
-            connect(knopf, &QAbstractButton::clicked, this, s.befehl);
+            connect(knopf, &QAbstractButton::clicked, this, [this, befehl = s.befehl] {
+                (this->*befehl)();
+                aktualisieren();
+            });
         }
         steuer[i] = w;
     }
     start = static_cast<TButton*>(mitId(109));
     stop = static_cast<TButton*>(mitId(116));
+    connect(eing1, &QLineEdit::textChanged, this, &TDrawWindow::aktualisieren);
+    connect(quelle, &QListWidget::itemSelectionChanged, this, &TDrawWindow::aktualisieren);
+    zeitgeber.setSingleShot(true);
+    zeitgeber.setTimerType(Qt::PreciseTimer);
+    connect(&zeitgeber, &QTimer::timeout, this, [this] { EvTimer(1); });
 
     // The painted figures, for screen readers: the cost line and the stopwatch's two lines.
     lesezeilen.anmelden(386, "Kosten");
@@ -141,25 +149,7 @@ QWidget* TDrawWindow::mitId(int id) const {
     return nullptr;
 }
 
-void TDrawWindow::SetupWindow() {
-    QImage* bilder[] = {&Bild1, &Bild2, &Bild3, &Bild4};
-    for (int n = 1; n <= 4; ++n) {
-        const auto daten = ressourcen::bitmap(n);
-        QImage& b = *bilder[n - 1];
-        b = QImage::fromData(daten.data(), static_cast<int>(daten.size()), "BMP");
-        if (b.isNull()) {
-            b = QImage(509, 328, QImage::Format_RGB32);
-            b.fill(Qt::white);
-        }
-    }
-    connect(&zeitgeber, &QTimer::timeout, this, [this] { EvTimer(1); });
-    zeitgeber.start(10);
-}
-
 void TDrawWindow::showEvent(QShowEvent* e) {
-    if (Bild1.isNull()) {
-        SetupWindow();
-    }
     if (!e->spontaneous()) {
         neuMalen();
     }
@@ -195,7 +185,24 @@ void TDrawWindow::CmBegriffe() {
 }
 
 void TDrawWindow::EvTimer(unsigned) {
-    Berechnung();
+    aktualisieren();
+}
+
+void TDrawWindow::aktualisieren() {
+    // A step can leave a figure that the next one changes within the same second (a full
+    // minute blanks the seconds, then shows them anew): step until nothing changes.
+    for (int i = 0; i < 3; ++i) {
+        const unsigned long vorher = flaeche().stand();
+        Berechnung();
+        if (flaeche().stand() == vorher) {
+            break;
+        }
+    }
+    if (rechenkern.zustand().stoppen == 1) {
+        zeitgeber.start(static_cast<int>(1000 - millisekunden() % 1000));
+    } else {
+        zeitgeber.stop();
+    }
 }
 void TDrawWindow::Berechnung() {
     rechenkern.Berechnung();
@@ -214,6 +221,8 @@ void TDrawWindow::eingabeLesen(std::string& str) {
     str = eing1->text().toStdString();
 }
 void TDrawWindow::eingabeLeeren() {
+    // Within the recalculation that found the text out of range.
+    const QSignalBlocker still(eing1);
     eing1->Clear();
 }
 std::int16_t TDrawWindow::auswahlIndex() {
@@ -225,8 +234,12 @@ void TDrawWindow::startAktivieren(bool aktiv) {
 void TDrawWindow::stopAktivieren(bool aktiv) {
     stop->setEnabled(aktiv);
 }
+std::int64_t TDrawWindow::millisekunden() const {
+    return monotoneMillisekunden();
+}
 std::int32_t TDrawWindow::uhr() {
-    return monotoneSekunden();
+    // Whole seconds, years away from the 32-bit limit.
+    return static_cast<std::int32_t>(millisekunden() / 1000 % 2000000000);
 }
 void TDrawWindow::piep() {
     MessageBeep(-1);

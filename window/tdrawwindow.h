@@ -19,8 +19,10 @@
 #include "zeichenflaeche.h"
 
 // The program's window, the client of the frame: the 22 controls, the four tariff pictures, the
-// 10 ms recalculation timer and the text and line drawing the calculation asks for. Everything
-// is drawn at once into a retained surface, which the widget shows.
+// recalculation and the text and line drawing the calculation asks for. Everything is drawn at
+// once into a retained surface, which the widget shows. The window recalculates when an input
+// changes and, while the stopwatch runs, when the clock's whole second changes; otherwise
+// nothing wakes it.
 class TDrawWindow : public QWidget, public Fensterdienste {
     Q_OBJECT
 
@@ -31,8 +33,6 @@ public:
     ~TDrawWindow() override;
 
     bool CanClose();
-    // Loads the pictures and starts the timer; runs once, when the window is first shown.
-    void SetupWindow();
 
     void CmMenu();
     void CmB1();
@@ -50,6 +50,9 @@ public:
     void CmStart();
     void CmStop();
     void EvTimer(unsigned id);
+    // Recalculates until the display is settled and sets the timer for the next second the
+    // stopwatch shows; stops it while the stopwatch stands.
+    void aktualisieren();
     void Berechnung();
     void rechne(float x);
 
@@ -76,6 +79,7 @@ public:
     QWidget* steuerelement(std::size_t n) const { return steuer.at(n); }
     QWidget* mitId(int id) const;
     Rechenkern& kern() { return rechenkern; }
+    const QTimer& wecker() const { return zeitgeber; }
     Zeichenflaeche& flaeche();
 
     // What the calculation asks of the window.
@@ -88,6 +92,8 @@ public:
     void piep() override;
 
 protected:
+    // The clock the stopwatch reads, in milliseconds.
+    virtual std::int64_t millisekunden() const;
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
@@ -110,6 +116,7 @@ private:
     TListBox* quelle = nullptr;
     TButton* start = nullptr;
     TButton* stop = nullptr;
+    // Each decoded when it is first shown.
     QImage Bild1, Bild2, Bild3, Bild4;
     std::unique_ptr<TFont> pFont;
     QTimer zeitgeber;

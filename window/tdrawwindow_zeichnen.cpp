@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "ressourcen.h"
 #include "tdrawwindow.h"
 
 void TDrawWindow::ausgeben(std::string_view text, const char* SchriftArt,
@@ -52,12 +53,19 @@ void TDrawWindow::Linie(int x1, int y1, int x2, int y2) {
 }
 
 void TDrawWindow::Einheiten() {
-    const QImage* bilder[] = {&Bild1, &Bild2, &Bild3, &Bild4};
+    QImage* bilder[] = {&Bild1, &Bild2, &Bild3, &Bild4};
     const std::int16_t bild = rechenkern.zustand().bild;
-    if (bild < 1 || bild > 4 || bilder[bild - 1]->isNull()) {
+    if (bild < 1 || bild > 4) {
         return;
     }
-    zeigen(flaeche().bild(QPoint(-5, -5), *bilder[bild - 1]));
+    QImage& b = *bilder[bild - 1];
+    if (b.isNull()) {
+        const auto daten = ressourcen::bitmap(bild);
+        b = QImage::fromData(daten.data(), static_cast<int>(daten.size()), "BMP");
+    }
+    if (!b.isNull()) {
+        zeigen(flaeche().bild(QPoint(-5, -5), b));
+    }
 }
 
 void TDrawWindow::Paint() {
@@ -107,6 +115,8 @@ void TDrawWindow::paintEvent(QPaintEvent* e) {
         if (e->rect() != rect()) {
             update();
         }
+        // The stopwatch's figures come back with the step that follows.
+        QMetaObject::invokeMethod(this, &TDrawWindow::aktualisieren, Qt::QueuedConnection);
     }
     QPainter p(this);
     p.setClipRect(e->rect());

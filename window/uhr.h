@@ -2,5 +2,5 @@
 
 #include <cstdint>
 
-// A clock in whole seconds that only goes forward, whatever happens to the system time.
-std::int32_t monotoneSekunden();
+// A clock in milliseconds that only goes forward, whatever happens to the system time.
+std::int64_t monotoneMillisekunden();
