@@ -7,6 +7,8 @@ Lesezeile::Lesezeile(int y, const QString& beschreibung, QWidget* fenster)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setAccessibleDescription(beschreibung);
+    // It paints nothing, so a new text need not repaint anything.
+    setUpdatesEnabled(false);
     setGeometry(0, y, 0, 0);
 }
 

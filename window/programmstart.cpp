@@ -4,6 +4,12 @@
 int OwlMain(int argc, char* argv[]);
 
 int main(int argc, char* argv[]) {
+    // Through shared memory every frame on X11 waits for the server to take it, which wakes the
+    // program once more each second the stopwatch shows; its few small figures go faster over
+    // the socket. A choice made in the environment stands.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    }
     QApplication qt(argc, argv);
     return OwlMain(argc, argv);
 }

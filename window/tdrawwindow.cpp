@@ -185,7 +185,14 @@ void TDrawWindow::CmBegriffe() {
 }
 
 void TDrawWindow::EvTimer(unsigned) {
+    // Shown at once rather than with the next frame, which would wake the program again.
+    imSchritt = true;
     aktualisieren();
+    imSchritt = false;
+    if (!offen.isEmpty()) {
+        repaint(offen);
+        offen = QRegion();
+    }
 }
 
 void TDrawWindow::aktualisieren() {

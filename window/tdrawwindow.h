@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -125,5 +126,8 @@ private:
     // The surface must be cleared and painted afresh before it is shown.
     bool ungueltig = true;
     bool imMalen = false;
+    // While the timer's step draws, what it drew is collected and shown in one go at its end.
+    bool imSchritt = false;
+    QRegion offen;
     std::unique_ptr<TDialog> kasten1;
 };

@@ -93,7 +93,12 @@ Zeichenflaeche& TDrawWindow::flaeche() {
 
 void TDrawWindow::zeigen(const QRect& r) {
     lesezeilen.vormerken();
-    if (!imMalen && !r.isEmpty()) {
+    if (imMalen || r.isEmpty()) {
+        return;
+    }
+    if (imSchritt) {
+        offen += r;
+    } else {
         update(r);
     }
 }
