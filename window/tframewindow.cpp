@@ -7,20 +7,22 @@
 #include "tdrawwindow.h"
 
 TFrameWindow::TFrameWindow(QWidget* parent, const char* title, QWidget* clientWnd)
-    : QMainWindow(parent) {
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint) {
     setWindowTitle(QString::fromUtf8(title ? title : ""));
     setCentralWidget(clientWnd);
-    setMinimumSize(kleinsterInnenraum);
-    // Until the window manager has put its decorations around it, the client area is the
-    // outer size; groesseAnpassen takes them off again when they are known.
-    resize(aussenGroesse);
+    // A fixed size and no maximize button. Until the window manager has put its decorations
+    // around it, the client area is the outer size; groesseAnpassen takes them off again when
+    // they are known.
+    setFixedSize(aussenGroesse);
     move(0, 0);
 }
 
 void TFrameWindow::aussenSetzen(const QRect& aussen) {
     aussenGroesse = aussen.size();
     rand = QMargins(-1, -1, -1, -1);
-    resize(aussenGroesse.expandedTo(kleinsterInnenraum));
+    setFixedSize(aussenGroesse.expandedTo(kleinsterInnenraum));
     move(aussen.topLeft());
 }
 
@@ -45,7 +47,7 @@ void TFrameWindow::groesseAnpassen() {
                              aussenGroesse.height() - neu.top() - neu.bottom())
                            .expandedTo(kleinsterInnenraum);
     if (size() != soll) {
-        resize(soll);
+        setFixedSize(soll);
     }
 }
 

@@ -3,9 +3,10 @@
 #include <QMainWindow>
 #include <QMargins>
 
-// The program's top-level window: a caption and an icon around one client window, which fills
-// it. It is placed by its outer rectangle, decorations included; the client area never gets
-// smaller than `kleinsterInnenraum`, however wide the window manager's decorations are.
+// The program's top-level window, of a fixed size: a caption and an icon around one client
+// window, which fills it. It is placed by its outer rectangle, decorations included; the client
+// area never gets smaller than `kleinsterInnenraum`, however wide the window manager's
+// decorations are.
 // Closing it (by the window manager or by the client) asks the client's CanClose first.
 class TFrameWindow : public QMainWindow {
     Q_OBJECT

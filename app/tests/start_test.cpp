@@ -39,8 +39,11 @@ private slots:
         QList<QWidget*> waehrend;
         QString titel;
         QPoint ort;
+        bool eigenstaendig = false;
         beimNaechstenModalen([&](QWidget* d) {
             waehrend = sichtbareFenster();
+            // The main window does not exist yet: the dialog stands on its own.
+            eigenstaendig = !d->windowHandle()->transientParent();
             titel = d->windowTitle();
             ort = d->pos();
             if (taste) {
@@ -51,6 +54,7 @@ private slots:
         });
         app.InitMainWindow();
         QCOMPARE(waehrend.size(), 1);
+        QVERIFY(eigenstaendig);
         QCOMPARE(titel, QString("Telefontarife ab 1. Juli 1996"));
         QCOMPARE(ort, dialogpunkt(92, 53));
         TFrameWindow* rahmen = app.GetMainWindow();
@@ -72,6 +76,9 @@ private slots:
         // Enlarging or shrinking never makes the client area smaller than the controls need.
         w->resize(300, 200);
         QVERIFY(w->width() >= 632 && w->height() >= 453);
+        // A fixed size, and so nothing to maximize.
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
     }
 
     void laufBisZumEnde() {
@@ -98,7 +105,8 @@ private slots:
 
             beimNaechstenModalen([&](QWidget* d) {
                 dialogRichtigPlatziert =
-                    d->pos() == fenster->mapToGlobal(QPoint(0, 0)) + dialogpunkt(91, 19);
+                    d->pos() == fenster->mapToGlobal(QPoint(0, 0)) + dialogpunkt(91, 19) &&
+                    d->windowHandle()->transientParent() == fenster->window()->windowHandle();
                 // The stopwatch goes on while the dialog is open: its seconds figure moves.
                 const QString beginn = fenster->flaeche().textBei({595, 405});
                 uhrLiefWeiter = QTest::qWaitFor(

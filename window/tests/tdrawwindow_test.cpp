@@ -260,7 +260,8 @@ private slots:
             rahmen->setWindowState(Qt::WindowMinimized);
             rahmen->setWindowState(Qt::WindowNoState);
         } else if (anlass == "vergroessert") {
-            rahmen->resize(rahmen->width() + 40, rahmen->height() + 30);
+            // The frame keeps its size; its client grows beyond the surface.
+            a->fenster->resize(a->fenster->width() + 40, a->fenster->height() + 30);
         } else {
             rahmen->hide();
             rahmen->show();
