@@ -8,6 +8,7 @@
 #    measured over the same seconds on the same processor; medians and ranges;
 #  - peak memory (VmHWM) beside a bare window with the same controls and no timer;
 #  - the time from the start to the welcome dialog on screen, median of STARTS starts (5).
+# All of them run on processor KERN (default: the last one).
 # Usage: scripts/bench_window.sh [BUILD_DIR]   (default: build/release, built first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -137,14 +138,14 @@ messen() {
     }'
 }
 
-xdotool mousemove --window "$hauptfenster" 535 440 click 1 # Start
+klick 535 440 # Start
 sleep 1
 for runde in $(seq "$runden"); do
     messen lauf "$runde"
-    xdotool mousemove --window "$hauptfenster" 595 440 click 1 # Stop
+    klick 595 440 # Stop
     sleep 1
     messen ruhe "$runde"
-    xdotool mousemove --window "$hauptfenster" 535 440 click 1 # Start
+    klick 535 440 # Start
     sleep 1
 done
 
