@@ -1,81 +1,192 @@
 #!/usr/bin/env bash
-# Measures the running program on a virtual X server and prints the figures:
-#  - CPU time over 10 s (three rounds, RUNDEN to change) with a zone, a time window and the stopwatch running, beside a bare Qt
-#    window with the same 10 ms timer measured over the same 10 s, and their ratio (goal 1.5);
-#  - the time from the start to the welcome dialog on screen;
-#  - peak memory (resident) of both.
-# Usage: scripts/bench_window.sh [BUILD_DIR]   (default: build/release, built if missing)
+# Measures the running program on a private virtual X server beside bare Qt windows and prints
+# the figures with the goals they are held against; it never fails on a missed goal.
+#  - CPU time (per-thread schedstat) and wake-ups (voluntary and involuntary context switches
+#    of all threads) per second, in RUNDEN rounds (default 5) of SEKUNDEN seconds (default 10):
+#    in each round the program first with a request and the stopwatch running, then at rest
+#    (stopwatch stopped, no input), each time beside a bare Qt window with the same 10 ms timer
+#    measured over the same seconds on the same processor; medians and ranges;
+#  - peak memory (VmHWM) beside a bare window with the same controls and no timer;
+#  - the time from the start to the welcome dialog on screen, median of STARTS starts (5).
+# All of them run on processor KERN (default: the last one).
+# Usage: scripts/bench_window.sh [BUILD_DIR]   (default: build/release, built first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bau=${1:-build/release}
 if [ "$bau" = build/release ]; then
+    scripts/setup.sh
     cmake --preset release >/dev/null
-    cmake --build --preset release -j"$(nproc)" --target telefongebuehren bench_leerlauf >/dev/null
+    cmake --build --preset release -j8 \
+        --target telefongebuehren bench_leerlauf bench_bedienfeld >/dev/null
 fi
 programm=$bau/app/telefongebuehren
 leerlauf=$bau/window/bench_leerlauf
-sekunden=10
+bedienfeld=$bau/window/bench_bedienfeld
+sekunden=${SEKUNDEN:-10}
+runden=${RUNDEN:-5}
+starts=${STARTS:-5}
 
-source "$(dirname "$0")/xvfb.sh"
+source scripts/xvfb.sh
 arbeit=$(mktemp -d)
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null; xvfb_stop; rm -rf "$arbeit"; wait 2>/dev/null' EXIT
-xvfb_start "$arbeit" || exit 1
+aufraeumen() {
+    for p in "${pids[@]}"; do
+        stop_process "$p"
+    done
+    xvfb_stop
+    rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+# Wide enough for the three windows side by side: a window covered by another would still
+# draw, and a click meant for the program would land on the one in front.
+xvfb_start "$arbeit" 1920x1080 || exit 1
 export QT_QPA_PLATFORM=xcb
 
-# Nanoseconds on the CPU, all threads of the process.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{s += $1} END {printf "%d", s}'; }
-spitze_kb() { awk '/VmHWM/ {print $2}' "/proc/$1/status"; }
-warte_auf() {
-    for _ in $(seq 1000); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
-        sleep 0.005
-    done
-    return 1
-}
-
-# Both on the same processor, so that neither gains from a faster or idler core.
-kern=$(($(nproc) - 1))
+# The program and its yardsticks on one processor, so that none gains from a faster or idler
+# core; KERN chooses it.
+kern=${KERN:-$(($(nproc) - 1))}
 auf_kern=()
 command -v taskset >/dev/null && auf_kern=(taskset -c "$kern")
 
-beginn=$(date +%s%N)
-"${auf_kern[@]}" "$programm" >/dev/null 2>&1 &
-prog=$!
-pids+=("$prog")
-warte_auf "Telefontarife"
-willkommen_ms=$((($(date +%s%N) - beginn) / 1000000))
+jetzt_ns() { date +%s%N; }
+# Nanoseconds on the CPU and context switches, summed over all threads of the process.
+stand() {
+    # A thread that ends between the listing and the reading is left out.
+    { cat /proc/"$1"/task/*/schedstat 2>/dev/null || true
+      grep -h ctxt_switches /proc/"$1"/task/*/status 2>/dev/null || true; } |
+        awk 'NF == 3 && $1 ~ /^[0-9]+$/ { ns += $1 } /ctxt_switches:/ { wechsel += $2 }
+             END { printf "%d %d\n", ns, wechsel }'
+}
+spitze_kb() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
+# The id of the visible window of PID titled NAME, polled every few milliseconds; empty after
+# 10 s.
+fenster_von() {
+    local pid=$1 name=$2 id
+    for _ in $(seq 2000); do
+        id=$(xdotool search --onlyvisible --all --pid "$pid" --name "$name" 2>/dev/null | head -n1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.003
+    done
+    return 1
+}
+starte() {
+    "${auf_kern[@]}" "$@" >>"$arbeit/programme.log" 2>&1 &
+    pids+=("$!")
+}
+aufgeben() {
+    echo "cannot measure: $*" >&2
+    exit 1
+}
+# median, lowest and highest of the figures on standard input
+kennzahlen() { sort -g | awk '{ v[NR] = $1 } END {
+    m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    print m, v[1], v[NR] }'; }
+
+echo "program and bare windows on processor $kern; $runden rounds of $sekunden s; $starts starts"
+
+# Start-up: from the start of the process to its welcome dialog on screen.
+startzeiten=()
+for _ in $(seq "$starts"); do
+    beginn=$(jetzt_ns)
+    starte "$programm"
+    fenster_von "${pids[-1]}" "Telefontarife" >/dev/null || aufgeben "no welcome dialog"
+    startzeiten+=("$((($(jetzt_ns) - beginn) / 1000000))")
+    stop_process "${pids[-1]}"
+    unset 'pids[-1]'
+done
+
+# The program with a request (Werktage, "1) 9-12 Uhr", Region 200, 30 minutes).
+starte "$programm"
+prog=${pids[-1]}
+fenster_von "$prog" "Telefontarife" >/dev/null || aufgeben "no welcome dialog"
 xdotool key Return
-warte_auf "Telefongebühren"
+hauptfenster=$(fenster_von "$prog" "Telefongebühren") || aufgeben "no main window"
 sleep 0.5
-for punkt in "18 344" "310 394" "168 418" "117 382"; do
-    xdotool mousemove $punkt click 1
+klick() {
+    xdotool mousemove --sync --window "$hauptfenster" "$1" "$2" click 1
     sleep 0.2
-done
+}
+klick 18 344  # Werktage
+klick 310 394 # 1) 9-12 Uhr
+klick 168 418 # Region 200
+klick 117 382 # the duration field
 xdotool type --delay 50 30
-xdotool mousemove 535 440 click 1 # Start
 
-"${auf_kern[@]}" "$leerlauf" >/dev/null 2>&1 &
-leer=$!
-pids+=("$leer")
-warte_auf "Leerlauf"
-sleep 1
+starte "$leerlauf"
+leer=${pids[-1]}
+leerfenster=$(fenster_von "$leer" "Leerlauf") || aufgeben "no bare window"
+xdotool windowmove "$leerfenster" 660 0
 
-# Both run side by side through the same seconds; three rounds show how much the figures vary.
-runden=${RUNDEN:-3}
-verhaeltnisse=()
-for runde in $(seq "$runden"); do
-    p0=$(cpu_ns "$prog") l0=$(cpu_ns "$leer") x0=$(cpu_ns "$XVFB_PID")
+# messen STATE ROUND: both processes and the X server over the same seconds; prints them and
+# adds a line of figures to $arbeit/STATE.
+messen() {
+    local p0 l0 x0 t0 p1 l1 x1 t1
+    p0=$(stand "$prog") l0=$(stand "$leer") x0=$(stand "$XVFB_PID") t0=$(jetzt_ns)
     sleep "$sekunden"
-    p1=$(cpu_ns "$prog") l1=$(cpu_ns "$leer") x1=$(cpu_ns "$XVFB_PID")
-    awk -v r="$runde" -v p=$((p1 - p0)) -v l=$((l1 - l0)) -v x=$((x1 - x0)) -v s="$sekunden" 'BEGIN {
-        printf "round %d: CPU time over %d s: program (zone, window, stopwatch running) %.3f s, bare Qt window with a 10 ms timer %.3f s, ratio %.2f; X server %.3f s\n", r, s, p / 1e9, l / 1e9, (l > 0 ? p / l : 0), x / 1e9
+    p1=$(stand "$prog") l1=$(stand "$leer") x1=$(stand "$XVFB_PID") t1=$(jetzt_ns)
+    awk -v p0="$p0" -v l0="$l0" -v x0="$x0" -v p1="$p1" -v l1="$l1" -v x1="$x1" \
+        -v s="$(((t1 - t0) / 1000))" -v datei="$arbeit/$1" -v runde="$2" 'BEGIN {
+        split(p0, a); split(p1, b); split(l0, c); split(l1, d); split(x0, e); split(x1, f)
+        s /= 1e6
+        pcpu = (b[1] - a[1]) / 1e6 / s; lcpu = (d[1] - c[1]) / 1e6 / s
+        pw = (b[2] - a[2]) / s; lw = (d[2] - c[2]) / s; xcpu = (f[1] - e[1]) / 1e6 / s
+        verh = lcpu > 0 ? pcpu / lcpu : 0
+        printf "round %d, %-7s: CPU program %7.3f ms/s, bare 10 ms window %7.3f ms/s, " \
+            "ratio %.3f; wake-ups program %6.1f/s, bare %6.1f/s; X server %7.3f ms/s\n",
+            runde, (datei ~ /lauf$/ ? "running" : "at rest"), pcpu, lcpu, verh, pw, lw, xcpu
+        print pcpu, lcpu, verh, pw, lw, xcpu >> datei
     }'
-    verhaeltnisse+=("$(awk -v p=$((p1 - p0)) -v l=$((l1 - l0)) 'BEGIN { printf "%.2f", (l > 0 ? p / l : 0) }')")
+}
+
+klick 535 440 # Start
+sleep 1
+for runde in $(seq "$runden"); do
+    messen lauf "$runde"
+    klick 595 440 # Stop
+    sleep 1
+    messen ruhe "$runde"
+    klick 535 440 # Start
+    sleep 1
 done
-median=$(printf "%s\n" "${verhaeltnisse[@]}" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
-echo "ratio program / bare, median of $runden rounds: $median (goal: at most 1.5)"
-echo "start to welcome dialog on screen: $willkommen_ms ms"
-awk -v pm="$(spitze_kb "$prog")" -v lm="$(spitze_kb "$leer")" 'BEGIN {
-    printf "peak memory (VmHWM): program %.1f MiB, bare Qt window %.1f MiB\n", pm / 1024, lm / 1024
+
+# The bare window with the same controls reaches its peak once it is drawn.
+starte "$bedienfeld"
+feldfenster=$(fenster_von "${pids[-1]}" "Bedienfeld") || aufgeben "no bare window with controls"
+xdotool windowmove "$feldfenster" 1280 0
+sleep 1
+prog_kb=$(spitze_kb "$prog") leer_kb=$(spitze_kb "$leer") feld_kb=$(spitze_kb "${pids[-1]}")
+
+# spalte STATE N: the Nth figure of every round in STATE
+spalte() { awk -v n="$2" '{ print $n }' "$arbeit/$1"; }
+zeile() { # LABEL STATE COLUMN UNIT [LIMIT]
+    spalte "$2" "$3" | kennzahlen |
+        awk -v name="$1" -v einheit="$4" -v g="${5:-}" '{
+            printf "  %-34s median %8.3f %-4s range %.3f-%.3f", name, $1, einheit, $2, $3
+            if (g != "") printf "   goal at most %s: %s", g, ($1 <= g + 0 ? "goal met" : "goal missed")
+            printf "\n" }'
+}
+echo
+echo "stopwatch running (medians of $runden rounds):"
+zeile "CPU, program" lauf 1 "ms/s"
+zeile "CPU, bare window with 10 ms timer" lauf 2 "ms/s"
+zeile "CPU ratio program / bare" lauf 3 "" 0.25
+zeile "wake-ups, program" lauf 4 "/s" 3
+zeile "wake-ups, bare window" lauf 5 "/s"
+zeile "CPU, X server" lauf 6 "ms/s"
+echo "at rest: request shown, stopwatch stopped, no input:"
+zeile "CPU, program" ruhe 1 "ms/s"
+zeile "CPU, bare window with 10 ms timer" ruhe 2 "ms/s"
+zeile "CPU ratio program / bare" ruhe 3 ""
+zeile "wake-ups, program" ruhe 4 "/s" 0.2
+zeile "wake-ups, bare window" ruhe 5 "/s"
+zeile "CPU, X server" ruhe 6 "ms/s"
+# The goal bounds how much more the program takes than the bare window, not less.
+awk -v p="$prog_kb" -v f="$feld_kb" -v l="$leer_kb" 'BEGIN {
+    printf "peak memory (VmHWM): program %.1f MiB, bare window with the same controls %.1f MiB, " \
+        "difference %.1f MiB   goal at most 2 MiB: %s\n", p / 1024, f / 1024, (p - f) / 1024,
+        (p - f <= 2048 ? "goal met" : "goal missed")
+    printf "peak memory (VmHWM) of the bare 10 ms window: %.1f MiB\n", l / 1024
 }'
+printf "%s\n" "${startzeiten[@]}" | kennzahlen | awk -v n="$starts" '{
+    printf "start to welcome dialog on screen: median %d ms, range %d-%d ms over %d starts" \
+        "   goal at most 300 ms: %s\n", $1, $2, $3, n, ($1 <= 300 ? "goal met" : "goal missed") }'
