@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ressourcen.h"
+#include "tarifbild.h"
 #include "twindow.h"
 #include "zeichenflaeche.h"
 
@@ -42,11 +42,7 @@ int TFont::lebende() {
     return fontsLebend;
 }
 
-TBitmap::TBitmap(int resId) {
-    const auto daten = ressourcen::bitmap(resId);
-    if (!daten.empty()) {
-        pixel = QImage::fromData(daten.data(), static_cast<int>(daten.size()), "BMP");
-    }
+TBitmap::TBitmap(int resId) : pixel(tarifbild(resId, 1.0)), resId(resId) {
     if (pixel.isNull()) {
         pixel = QImage(509, 328, QImage::Format_RGB32);
         pixel.fill(Qt::white);
@@ -84,10 +80,20 @@ void TDC::BitBlt(int x, int y, int w, int h, const TMemoryDC& quelle, int sx, in
         return;
     }
     const QRect teil = QRect(sx, sy, w, h) & b->bild().rect();
-    if (!teil.isEmpty()) {
-        beruehrt |= flaeche->bild(QPoint(x, y),
-                                  teil == b->bild().rect() ? b->bild() : b->bild().copy(teil));
+    if (teil.isEmpty()) {
+        return;
     }
+    // The tariff table drawn for the surface's density; its coordinates stay logical.
+    QImage bild = tarifbild(b->nummer(), flaeche->bildDaten().devicePixelRatio());
+    if (bild.isNull()) {
+        bild = b->bild();
+    }
+    if (teil != b->bild().rect()) {
+        const qreal v = bild.devicePixelRatio();
+        bild = bild.copy(QRect(teil.topLeft() * v, teil.size() * v));
+        bild.setDevicePixelRatio(v);
+    }
+    beruehrt |= flaeche->bild(QPoint(x, y), bild);
 }
 
 TClientDC::TClientDC(TWindow& fenster) : TDC(&fenster, fenster.flaeche()) {}

@@ -50,9 +50,11 @@ public:
     int Width() const { return pixel.width(); }
     int Height() const { return pixel.height(); }
     const QImage& bild() const { return pixel; }
+    int nummer() const { return resId; }
 
 private:
     QImage pixel;
+    int resId;
 };
 
 // A drawing context on a window's client area for the length of one drawing call. What it
