@@ -26,23 +26,33 @@ std::string farbe(Farbe f) {
     return text;
 }
 
+// Appends the numbers only, never puts text before a string: GCC 12 warns falsely about
+// overlapping copies for that at -O3.
 std::string pfaddaten(const QPainterPath& p) {
     std::string d;
+    const auto punkt = [&d](const QPainterPath::Element& e, const char* vorher) {
+        d += vorher;
+        d += zahl(e.x);
+        d += ' ';
+        d += zahl(e.y);
+    };
     for (int i = 0; i < p.elementCount(); ++i) {
         const QPainterPath::Element e = p.elementAt(i);
         if (e.isMoveTo()) {
-            d += (d.empty() ? "M" : "ZM") + zahl(e.x) + " " + zahl(e.y);
+            punkt(e, d.empty() ? "M" : "ZM");
         } else if (e.isLineTo()) {
-            d += "L" + zahl(e.x) + " " + zahl(e.y);
+            punkt(e, "L");
         } else if (e.isCurveTo() && i + 2 < p.elementCount()) {
-            const QPainterPath::Element a = p.elementAt(i + 1);
-            const QPainterPath::Element b = p.elementAt(i + 2);
-            d += "C" + zahl(e.x) + " " + zahl(e.y) + " " + zahl(a.x) + " " + zahl(a.y) + " " +
-                 zahl(b.x) + " " + zahl(b.y);
+            punkt(e, "C");
+            punkt(p.elementAt(i + 1), " ");
+            punkt(p.elementAt(i + 2), " ");
             i += 2;
         }
     }
-    return d.empty() ? d : d + "Z";
+    if (!d.empty()) {
+        d += 'Z';
+    }
+    return d;
 }
 
 } // namespace
