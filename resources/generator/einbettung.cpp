@@ -21,10 +21,12 @@ void felder(std::string& q, const std::string& name, const std::vector<Bytes>& a
     }
 }
 
-void liste(std::string& q, const std::string& name, std::size_t anzahl) {
+// The list `name` of the arrays `feldname`1 to `feldname``anzahl`.
+void liste(std::string& q, const std::string& name, const std::string& feldname,
+           std::size_t anzahl) {
     q += "const std::span<const unsigned char> " + name + "[] = {";
     for (std::size_t i = 0; i < anzahl; ++i) {
-        q += "bild" + name.substr(std::string("bilder").size()) + std::to_string(i + 1) + ", ";
+        q += feldname + std::to_string(i + 1) + ", ";
     }
     q += "};\n";
 }
@@ -42,9 +44,9 @@ Bytes quelltext(const Einbettung& e) {
     feld(q, "programmsymbol2x", e.symbol2x);
     feld(q, "programmsymbol3x", e.symbol3x);
     q += "\n} // namespace\n\n";
-    liste(q, "bilder", e.bilder.size());
-    liste(q, "bilder2x", e.bilder2x.size());
-    liste(q, "bilder3x", e.bilder3x.size());
+    liste(q, "bilder", "bild", e.bilder.size());
+    liste(q, "bilder2x", "bild2x", e.bilder2x.size());
+    liste(q, "bilder3x", "bild3x", e.bilder3x.size());
     q += "const std::size_t bilderAnzahl = std::size(bilder);\n"
          "const std::span<const unsigned char> symbol = programmsymbol;\n"
          "const std::span<const unsigned char> symbol2x = programmsymbol2x;\n"
