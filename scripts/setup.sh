@@ -10,6 +10,8 @@ packages=(
   libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick twm
   desktop-file-utils appstream dpkg-dev file
+  lintian man-db bsdextrautils libxml2-utils librsvg2-bin
+  weston qt6-wayland libweston-10-dev
 )
 
 missing=()

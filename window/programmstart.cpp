@@ -10,6 +10,9 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
         qputenv("QT_XCB_NO_MITSHM", "1");
     }
+    // Every window's app_id on Wayland (and its desktop file on X11): the shell matches it to
+    // the desktop entry of that name for the program's name and icon.
+    QGuiApplication::setDesktopFileName(TG_APP_ID);
     QApplication qt(argc, argv);
     return OwlMain(argc, argv);
 }

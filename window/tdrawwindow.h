@@ -19,7 +19,7 @@
 #include "tdialog.h"
 #include "zeichenflaeche.h"
 
-// The program's window, the client of the frame: the 22 controls, the four tariff pictures, the
+// The program's window, the client of the frame: the 22 controls, the tariff table pictures, the
 // recalculation and the text and line drawing the calculation asks for. Everything is drawn at
 // once into a retained surface, which the widget shows. The window recalculates when an input
 // changes and, while the stopwatch runs, when the clock's whole second changes; otherwise
@@ -117,8 +117,6 @@ private:
     TListBox* quelle = nullptr;
     TButton* start = nullptr;
     TButton* stop = nullptr;
-    // Each decoded when it is first shown.
-    QImage Bild1, Bild2, Bild3, Bild4;
     std::unique_ptr<TFont> pFont;
     QTimer zeitgeber;
     Zeichenflaeche flaeche_;

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "ressourcen.h"
+#include "tarifbild.h"
 #include "tdrawwindow.h"
 
 void TDrawWindow::ausgeben(std::string_view text, const char* SchriftArt,
@@ -53,18 +53,11 @@ void TDrawWindow::Linie(int x1, int y1, int x2, int y2) {
 }
 
 void TDrawWindow::Einheiten() {
-    QImage* bilder[] = {&Bild1, &Bild2, &Bild3, &Bild4};
-    const std::int16_t bild = rechenkern.zustand().bild;
-    if (bild < 1 || bild > 4) {
-        return;
-    }
-    QImage& b = *bilder[bild - 1];
-    if (b.isNull()) {
-        const auto daten = ressourcen::bitmap(bild);
-        b = QImage::fromData(daten.data(), static_cast<int>(daten.size()), "BMP");
-    }
-    if (!b.isNull()) {
-        zeigen(flaeche().bild(QPoint(-5, -5), b));
+    // In the version drawn for the surface's density.
+    const QImage bild =
+        tarifbild(rechenkern.zustand().bild, flaeche().bildDaten().devicePixelRatio());
+    if (!bild.isNull()) {
+        zeigen(flaeche().bild(QPoint(-5, -5), bild));
     }
 }
 

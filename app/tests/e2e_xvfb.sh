@@ -5,7 +5,8 @@
 # With "twm" as fourth argument a window manager puts its decorations around the frame first.
 # With TG_SKALA=2 the program runs at twice the density (QT_SCALE_FACTOR): every click lands
 # at twice the place, the cost line must be drawn at the full resolution, not enlarged, and the
-# tariff table (TG_TARIFBILD, the bitmap of the weekdays) must show in clean 2 x 2 blocks.
+# tariff table must be the weekdays' picture drawn at that density (TG_TARIFBILD), whose text
+# edges fall inside the 2 x 2 blocks, not the plain bitmap (TG_TARIFBILD1) enlarged.
 # Usage: e2e_xvfb.sh PROGRAM REFERENCE_TOOL WORK_DIR [twm]
 set -u
 programm=$1 referenz=$2 arbeit=$3 verwaltung=${4:-}
@@ -113,12 +114,22 @@ if [ "$s" -gt 1 ]; then
     [ "${vergroessert%.*}" -ge $((4 * abweichend + 100)) ] ||
         scheitern "the cost line looks enlarged, not drawn at the full resolution"
     # The tariff table as far as it shows, the cell 16,68 (Region 200, 9-12 Uhr, 30) with
-    # it: every pixel of the bitmap a block of s x s.
-    convert "$TG_TARIFBILD" -crop 504x323+5+5 +repage -sample "$((100 * s))%" "$arbeit/tafel_referenz.png"
+    # it: the picture drawn at this density, pixel for pixel.
+    convert "$TG_TARIFBILD" -crop "$((504 * s))x$((323 * s))+$((5 * s))+$((5 * s))" +repage \
+        "$arbeit/tafel_referenz.png"
     convert "$arbeit/bildschirm.png" -crop "$(teil 0 0 504 323 "$ox" "$oy")" +repage "$arbeit/tafel.png"
     tafel=$(compare -metric AE "$arbeit/tafel.png" "$arbeit/tafel_referenz.png" null: 2>&1)
-    echo "tariff table: $tafel pixels differ from the bitmap in blocks"
-    [ "${tafel%.*}" -eq 0 ] || scheitern "the tariff table is not shown in clean blocks"
+    echo "tariff table: $tafel pixels differ from the picture drawn at this density"
+    [ "${tafel%.*}" -eq 0 ] || scheitern "the tariff table is not the picture drawn at this density"
+    # Not every s x s block of one colour: one pixel of each block, spread over the block,
+    # gives another picture.
+    convert "$arbeit/tafel.png" -sample "504x323!" -sample "$((504 * s))x$((323 * s))!" "$arbeit/tafel_bloecke.png"
+    gemischt=$(compare -metric AE "$arbeit/tafel.png" "$arbeit/tafel_bloecke.png" null: 2>&1)
+    convert "$TG_TARIFBILD1" -crop 504x323+5+5 +repage -sample "$((100 * s))%" "$arbeit/tafel_vergroessert.png"
+    vergroessert=$(compare -metric AE "$arbeit/tafel.png" "$arbeit/tafel_vergroessert.png" null: 2>&1)
+    echo "tariff table: $gemischt pixels differ from one colour a block, $vergroessert from the plain bitmap enlarged"
+    [ "${gemischt%.*}" -ge 2000 ] || scheitern "the tariff table shows in blocks of $s x $s pixels"
+    [ "${vergroessert%.*}" -ge 2000 ] || scheitern "the tariff table is the plain bitmap enlarged"
 fi
 
 klick 570 290  # Ende

@@ -41,6 +41,9 @@ expected_files() {
     echo "$prefix/share/applications/$APP_ID.desktop"
     echo "$prefix/share/metainfo/$APP_ID.metainfo.xml"
     echo "$prefix/share/doc/telefongebuehren/copyright"
+    echo "$prefix/share/doc/telefongebuehren/changelog.Debian.gz"
+    echo "$prefix/share/man/man1/telefongebuehren.1.gz"
+    echo "$prefix/share/lintian/overrides/telefongebuehren"
     icon_files "$build" | sed "s|^|$prefix/share/icons/hicolor/|"
   } | sort
 }
@@ -66,16 +69,21 @@ check_tree() {
   exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$usr/share/applications/$APP_ID.desktop")
   [ "$exec" = telefongebuehren ] || fail "desktop entry starts '$exec', not telefongebuehren"
   icon=$(sed -n 's/^Icon=//p' "$usr/share/applications/$APP_ID.desktop")
-  local f size
+  local f dir size scale
   while read -r f; do
     [ -n "$f" ] || continue
     case $f in
+      scalable/apps/"$icon".svg) continue ;;
       */apps/"$icon".png) ;;
-      */apps/"$icon".svg) continue ;;
       *) fail "icon $f is not named after the desktop entry's Icon=$icon" ;;
     esac
-    size=${f%%/*}
-    file "$usr/share/icons/hicolor/$f" | grep -q "PNG image data, ${size/x/ x }," ||
+    # A folder such as 32x32@2 holds the icon at 32 x 32 for twice the density: 64 pixels.
+    dir=${f%%/*}
+    size=${dir%@*}
+    scale=1
+    [ "$dir" = "$size" ] || scale=${dir#*@}
+    size="$((${size%x*} * scale)) x $((${size#*x} * scale))"
+    file "$usr/share/icons/hicolor/$f" | grep -q "PNG image data, $size," ||
       fail "icon $f is not a PNG of $size pixels"
   done < <(icon_files "$build")
   [ -n "$(icon_files "$build")" ] || echo "NOTE: the build has made no icons yet; none checked"

@@ -50,7 +50,7 @@ std::vector<Glyphe> glyphen() {
 } // namespace
 
 const Schrift& antiqua() {
-    static const Schrift schrift(hoehe, 1, 1, glyphen());
+    static const Schrift schrift(hoehe, 1, 1, Stil::antiqua, 7, glyphen());
     return schrift;
 }
 

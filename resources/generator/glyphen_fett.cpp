@@ -15,7 +15,7 @@ Glyphe g(unsigned char c, int oben, std::string_view zeilen) {
 
 const Schrift& fettschrift() {
     static const Schrift schrift(
-        hoehe, 1, 3,
+        hoehe, 1, 3, Stil::fett, 10,
         {
             g('0', 0, ".####. ##..## ##..## ##..## ##..## ##..## ##..## ##..## ##..## .####."),
             g('1', 0, "..## .### #### ..## ..## ..## ..## ..## ..## ..##"),

@@ -16,7 +16,7 @@ Glyphe g(char c, int oben, std::string_view zeilen) {
 
 const Schrift& grotesk() {
     static const Schrift schrift(
-        hoehe, 1, 2,
+        hoehe, 1, 2, Stil::grotesk, 8,
         {
             g('0', 0, ".##. #..# #..# #..# #..# #..# #..# .##."),
             g('1', 0, "..#. .##. #.#. ..#. ..#. ..#. ..#. ####"),
@@ -54,7 +54,7 @@ const Schrift& grotesk() {
 }
 
 const Schrift& kopfziffern() {
-    static const Schrift schrift(hoehe, 1, 3,
+    static const Schrift schrift(hoehe, 1, 3, Stil::grotesk, 8,
                                  {
                                      g('0', 0, ".###. #...# #...# #...# #...# #...# #...# .###."),
                                      g('1', 0, "..#.. .##.. #.#.. ..#.. ..#.. ..#.. ..#.. #####"),

@@ -13,7 +13,7 @@ Glyphe k(char c, std::string_view zeilen) {
 } // namespace
 
 const Schrift& kostenschrift() {
-    static const Schrift schrift(hoehe, 1, 4,
+    static const Schrift schrift(hoehe, 1, 4, Stil::grotesk, 7,
                                  {
                                      k('0', ".##. #..# #..# #..# #..# #..# .##."),
                                      k('1', "..#. .##. #.#. ..#. ..#. ..#. ####"),

@@ -6,7 +6,7 @@ namespace bilder {
 const Schrift& symbolschrift() {
     constexpr int h = 9;
     static const Schrift schrift(
-        h, 1, 2,
+        h, 1, 2, Stil::grotesk, 9,
         {
             glyphe('M', h, 0,
                    "#.....# ##...## #.#.#.# #..#..# #.....# #.....# #.....# #.....# #.....#"),

@@ -1,6 +1,8 @@
-// Draws the four tariff tables and the program icon and writes them, the icon's PNG renderings
-// and a C++ source that embeds the files into the program:
+// Draws the four tariff tables and the program icon, also at twice and three times the
+// density, and writes them, the icon's renderings for the icon theme and a C++ source that
+// embeds the files into the program:
 //   bildgenerator <output directory> <icon theme directory>
+#include <QGuiApplication>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +10,8 @@
 
 #include "dateiformate.h"
 #include "einbettung.h"
+#include "feindateien.h"
+#include "feinsatz.h"
 #include "programmsymbol.h"
 #include "tariftafel.h"
 
@@ -57,11 +61,19 @@ bool texteVollstaendig() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The faces are read from their files; no screen is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication qt(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: bildgenerator <output directory> <icon theme directory>\n");
         return 2;
     }
     if (!texteVollstaendig()) {
+        return 1;
+    }
+    const QtFeinsatz satz;
+    if (!satz.fehler().isEmpty()) {
+        std::fprintf(stderr, "bildgenerator: %s", qPrintable(satz.fehler()));
         return 1;
     }
     const fs::path ziel = argv[1];
@@ -73,10 +85,24 @@ int main(int argc, char** argv) {
         const Bytes datei = bmpDatei(zeichne(t), t.bitsProPixel);
         gut = schreibe(ziel / (std::to_string(bild) + ".bmp"), datei) && gut;
         einbettung.bilder.push_back(datei);
+        for (int faktor : {2, 3}) {
+            const Bytes fein = pngMitPalette(zeichne(t, faktor, satz));
+            const std::string name = std::to_string(bild) + "@" + std::to_string(faktor) + "x.png";
+            gut = !fein.empty() && schreibe(ziel / name, fein) && gut;
+            (faktor == 2 ? einbettung.bilder2x : einbettung.bilder3x).push_back(fein);
+        }
     }
     const Raster symbol = programmsymbol();
     einbettung.symbol = icoDatei(symbol);
     gut = schreibe(ziel / "programm.ico", einbettung.symbol) && gut;
+    einbettung.symbol2x = pngMitPalette(programmsymbol(2, satz));
+    einbettung.symbol3x = pngMitPalette(programmsymbol(3, satz));
+    gut = !einbettung.symbol2x.empty() && !einbettung.symbol3x.empty() &&
+          schreibe(ziel / "programm@2x.png", einbettung.symbol2x) &&
+          schreibe(ziel / "programm@3x.png", einbettung.symbol3x) && gut;
+    // The theme's folder for screens of twice the density, and the drawing at any size.
+    gut = schreibe(thema / "32x32@2" / "apps" / "telefongebuehren.png", einbettung.symbol2x) && gut;
+    gut = schreibe(thema / "scalable" / "apps" / "telefongebuehren.svg", symbolSvg(satz)) && gut;
     for (int n : symbolPngGroessen) {
         const std::string groesse = std::to_string(n) + "x" + std::to_string(n);
         gut = schreibe(thema / groesse / "apps" / "telefongebuehren.png", pngDatei(symbol, n, n)) &&

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "leinwand.h"
 #include "raster.h"
 
 // The program icon: a red band with the title word, a yellow field with "96" and a green
@@ -18,5 +19,7 @@ inline constexpr int zahlLinks = 18, zahlOben = 17;
 inline constexpr int bandRotUnten = 13, feldGelbUnten = 27;
 
 Raster programmsymbol();
+// The same icon at `faktor` times the size, its texts set anew by `satz`.
+Raster programmsymbol(int faktor, const Feinsatz& satz);
 
 } // namespace bilder

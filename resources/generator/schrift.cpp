@@ -37,8 +37,10 @@ Glyphe glyphe(unsigned char zeichen, int hoehe, int oben, std::string_view zeile
     return g;
 }
 
-Schrift::Schrift(int hoehe, int abstand, int leerbreite, std::vector<Glyphe> glyphen)
-    : hoehe_(hoehe), abstand_(abstand), leerbreite_(leerbreite), glyphen_(std::move(glyphen)) {
+Schrift::Schrift(int hoehe, int abstand, int leerbreite, Stil stil, int versalhoehe,
+                 std::vector<Glyphe> glyphen)
+    : hoehe_(hoehe), abstand_(abstand), leerbreite_(leerbreite), stil_(stil),
+      versalhoehe_(versalhoehe), glyphen_(std::move(glyphen)) {
     // The glyph tables are fixed data; a malformed one is a fault of this program's source.
     for (const Glyphe& g : glyphen_) {
         const bool rechteckig =

@@ -22,14 +22,23 @@ struct Glyphe {
 // first of them on row `oben`; the rows above and below stay empty.
 Glyphe glyphe(unsigned char zeichen, int hoehe, int oben, std::string_view zeilen);
 
+// The kind of scalable face that draws a pixel face's texts at a higher density.
+enum class Stil { grotesk, antiqua, fett };
+
 // A pixel face of fixed cell height. Texts are Windows-1252 bytes; the top of the cell is the
 // top of the capitals, and glyphs follow each other `abstand` pixels apart.
 class Schrift {
 public:
-    Schrift(int hoehe, int abstand, int leerbreite, std::vector<Glyphe> glyphen);
+    // `versalhoehe`: the rows of the capitals and digits, from the top of the cell.
+    Schrift(int hoehe, int abstand, int leerbreite, Stil stil, int versalhoehe,
+            std::vector<Glyphe> glyphen);
 
     int hoehe() const { return hoehe_; }
+    Stil stil() const { return stil_; }
+    int versalhoehe() const { return versalhoehe_; }
     const Glyphe* glyphe(unsigned char zeichen) const;
+    // From the left of this character's glyph to the left of the next one.
+    int vorschub(unsigned char zeichen) const;
     // Whether every character of `text` has a glyph (the blank always has one).
     bool kann(std::string_view text) const;
     int breite(std::string_view text) const;
@@ -37,11 +46,11 @@ public:
     void schreibe(Raster& ziel, int x, int y, std::string_view text, Farbe farbe) const;
 
 private:
-    int vorschub(unsigned char zeichen) const;
-
     int hoehe_;
     int abstand_;
     int leerbreite_;
+    Stil stil_;
+    int versalhoehe_;
     std::vector<Glyphe> glyphen_;
 };
 

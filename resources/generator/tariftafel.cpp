@@ -1,9 +1,11 @@
 #include "tariftafel.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "geldanzeige.h"
 #include "kosten.h"
+#include "leinwand.h"
 
 namespace bilder {
 
@@ -26,42 +28,41 @@ int zentriert(int linieLinks, int linieRechts, int breite) {
 
 namespace {
 
-void zeichneKopf(Raster& r) {
+void zeichneKopf(Leinwand& r) {
     for (std::size_t s = 1; s + 2 < spaltenlinien.size(); ++s) {
         r.fuelle(spaltenlinien[s] + 1, kopfOben + 1, spaltenlinien[s + 1] - 1, kopfUnten - 1,
                  Farbe::gelb);
         const std::string_view text = kopftexte[s - 1];
         const int x = zentriert(spaltenlinien[s], spaltenlinien[s + 1], kopfziffern().breite(text));
-        kopfziffern().schreibe(r, x, kopfZiffernOben, text, Farbe::schwarz);
+        r.schreibe(kopfziffern(), x, kopfZiffernOben, text, Farbe::schwarz);
     }
     // "Region" stands on the same base row as the durations; its capitals are one row lower.
     const int links = spaltenlinien[11];
     const int rechts = spaltenlinien[12];
-    antiqua().schreibe(r, zentriert(links, rechts, antiqua().breite(kopfZone)), kopfZiffernOben + 1,
-                       kopfZone, Farbe::schwarz);
+    r.schreibe(antiqua(), zentriert(links, rechts, antiqua().breite(kopfZone)), kopfZiffernOben + 1,
+               kopfZone, Farbe::schwarz);
 }
 
-void zeichneBand(Raster& r, const Tafel& t, std::size_t index) {
+void zeichneBand(Leinwand& r, const Tafel& t, std::size_t index) {
     const Band& b = t.baender[index];
     r.fuelle(spaltenlinien.front() + 1, b.oben + 1, spaltenlinien.back() - 1, b.unten - 1, b.farbe);
     for (std::size_t z = 0; z < b.beschriftung.size(); ++z) {
-        t.beschriftungsschrift->schreibe(r, b.beschriftungLinks,
-                                         b.beschriftungOben +
-                                             static_cast<int>(z) * t.beschriftungsabstand,
-                                         b.beschriftung[z], Farbe::schwarz);
+        r.schreibe(*t.beschriftungsschrift, b.beschriftungLinks,
+                   b.beschriftungOben + static_cast<int>(z) * t.beschriftungsabstand,
+                   b.beschriftung[z], Farbe::schwarz);
     }
     const auto namen = zonennamen(b);
     for (std::size_t zone = 0; zone < 4; ++zone) {
         const int y = b.kostenOben + static_cast<int>(zone) * kostenZeilenabstand;
         for (std::size_t s = 0; s < minuten.size(); ++s) {
-            kostenschrift().schreibe(r, t.kostenLinks[s], y,
-                                     kostentext(minuten[s], (*b.gruppe)[zone]), Farbe::schwarz);
+            r.schreibe(kostenschrift(), t.kostenLinks[s], y,
+                       kostentext(minuten[s], (*b.gruppe)[zone]), Farbe::schwarz);
         }
-        antiqua().schreibe(r, zonenLinks(index), y, namen[zone], Farbe::schwarz);
+        r.schreibe(antiqua(), zonenLinks(index), y, namen[zone], Farbe::schwarz);
     }
 }
 
-void zeichneGitter(Raster& r, const Tafel& t) {
+void zeichneGitter(Leinwand& r, const Tafel& t) {
     const int unten = t.baender.back().unten;
     for (int x : spaltenlinien) {
         r.senkrecht(x, kopfOben, unten, Farbe::schwarz);
@@ -73,10 +74,7 @@ void zeichneGitter(Raster& r, const Tafel& t) {
     }
 }
 
-} // namespace
-
-Raster zeichne(const Tafel& t) {
-    Raster r(tafelBreite, tafelHoehe, Farbe::weiss);
+void zeichneTafel(Leinwand& r, const Tafel& t) {
     zeichneKopf(r);
     for (std::size_t i = 0; i < t.baender.size(); ++i) {
         zeichneBand(r, t, i);
@@ -84,8 +82,21 @@ Raster zeichne(const Tafel& t) {
     zeichneGitter(r, t);
     const int x = zentriert(spaltenlinien.front(), spaltenlinien.back(),
                             fettschrift().breite(t.unterschrift));
-    fettschrift().schreibe(r, x, unterschriftOben, t.unterschrift, Farbe::schwarz);
-    return r;
+    r.schreibe(fettschrift(), x, unterschriftOben, t.unterschrift, Farbe::schwarz);
+}
+
+} // namespace
+
+Raster zeichne(const Tafel& t) {
+    Leinwand l(tafelBreite, tafelHoehe, Farbe::weiss);
+    zeichneTafel(l, t);
+    return std::move(l.raster());
+}
+
+Raster zeichne(const Tafel& t, int faktor, const Feinsatz& satz) {
+    Leinwand l(tafelBreite, tafelHoehe, Farbe::weiss, faktor, satz);
+    zeichneTafel(l, t);
+    return std::move(l.raster());
 }
 
 } // namespace bilder

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "leinwand.h"
 #include "raster.h"
 #include "schrift.h"
 #include "tariftabelle.h"
@@ -75,5 +76,7 @@ std::string kostentext(double min, float laenge);
 int zentriert(int linieLinks, int linieRechts, int breite);
 
 Raster zeichne(const Tafel& t);
+// The same picture at `faktor` times the size, its texts set anew by `satz`.
+Raster zeichne(const Tafel& t, int faktor, const Feinsatz& satz);
 
 } // namespace bilder

@@ -67,6 +67,8 @@ private slots:
     void qtLiestDasGleiche();
     void pngBilder_data();
     void pngBilder();
+    void feinerGezeichnet_data();
+    void feinerGezeichnet();
 };
 
 void SymbolTest::initTestCase() {
@@ -172,6 +174,86 @@ void SymbolTest::pngBilder() {
             if (img.pixel(x, y) != qRgba(c.r, c.g, c.b, 255)) {
                 QFAIL(qPrintable(QString("x %1, y %2").arg(x).arg(y)));
             }
+        }
+    }
+}
+
+void SymbolTest::feinerGezeichnet_data() {
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<int>("f");
+    QTest::newRow("2x") << QString(TG_RESSOURCEN_DIR "/programm@2x.png") << 2;
+    QTest::newRow("3x") << QString(TG_RESSOURCEN_DIR "/programm@3x.png") << 3;
+    QTest::newRow("theme 32x32@2")
+        << QString(TG_SYMBOL_THEMA "/32x32@2/apps/telefongebuehren.png") << 2;
+}
+
+// The icon drawn at twice and three times the density: the same bands, the triangle's edge
+// in steps of one device pixel, the lettering in the room of the plain one and drawn anew.
+void SymbolTest::feinerGezeichnet() {
+    QFETCH(QString, datei);
+    QFETCH(int, f);
+    QImage img;
+    QVERIFY2(img.load(datei, "PNG"), qPrintable(datei));
+    const int n = groesse * f;
+    QCOMPARE(img.size(), QSize(n, n));
+    const auto farbe = [&img](int x, int y) {
+        const QRgb p = img.pixel(x, y);
+        return Rgb{qRed(p), qGreen(p), qBlue(p)};
+    };
+    // The lettering's ink lies in the plain lettering's box, scaled, give or take one plain
+    // pixel.
+    const auto schriftzug = [&](Rgb tinte, Bereich soll, int oben, int unten) {
+        for (int y = oben * f; y < unten * f; ++y) {
+            for (int x = 0; x < n; ++x) {
+                if (farbe(x, y) != tinte) {
+                    continue;
+                }
+                QVERIFY2(x >= (soll.links - 1) * f && x < (soll.rechts + 2) * f &&
+                             y >= (soll.oben - 1) * f && y < (soll.unten + 2) * f,
+                         qPrintable(QString("ink at %1, %2").arg(x).arg(y)));
+            }
+        }
+        // Not the plain icon enlarged: the edges of the strokes fall inside the blocks.
+        int gemischt = 0;
+        for (int y = soll.oben; y <= soll.unten; ++y) {
+            for (int x = soll.links; x <= soll.rechts; ++x) {
+                int anzahl = 0;
+                for (int j = 0; j < f * f; ++j) {
+                    anzahl += farbe(x * f + j % f, y * f + j / f) == tinte ? 1 : 0;
+                }
+                gemischt += anzahl > 0 && anzahl < f * f ? 1 : 0;
+            }
+        }
+        QVERIFY2(gemischt >= 10, qPrintable(QString::number(gemischt)));
+    };
+    for (int y = 0; y < 14 * f; ++y) {
+        for (int x = 0; x < n; ++x) {
+            QVERIFY(farbe(x, y) == rot || farbe(x, y) == schwarz);
+        }
+    }
+    schriftzug(schwarz, {1, 4, 26, 12}, 0, 14);
+    // The triangle: a run of green from the left edge, one device pixel longer each row; in
+    // the middle row of each plain row about as long as there.
+    int bisher = 0;
+    for (int y = 14 * f; y < 28 * f; ++y) {
+        int gruenBis = 0;
+        while (gruenBis < n && farbe(gruenBis, y) == gruen) {
+            ++gruenBis;
+        }
+        for (int x = gruenBis; x < n; ++x) {
+            QVERIFY2(farbe(x, y) == gelb || farbe(x, y) == rot,
+                     qPrintable(QString("x %1, y %2").arg(x).arg(y)));
+        }
+        QVERIFY2(y == 14 * f || gruenBis == bisher + 1, qPrintable(QString("row %1").arg(y)));
+        if ((y % f) == f / 2) {
+            QVERIFY(std::abs(gruenBis - (y / f - 13) * f) <= f / 2 + 1);
+        }
+        bisher = gruenBis;
+    }
+    schriftzug(rot, {18, 17, 28, 25}, 14, 28);
+    for (int y = 28 * f; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            QCOMPARE(farbe(x, y), gruen);
         }
     }
 }

@@ -41,7 +41,7 @@ const Dialogvorlage symbolVorlage{"Symbol", 0, 0, 60, 40, symbolElemente};
 } // namespace
 
 // The window on a screen of twice the density (QT_SCALE_FACTOR=2): the same layout in
-// logical pixels, drawn at the device's resolution, the pictures in clean 2 x 2 blocks.
+// logical pixels, drawn at the device's resolution, the icon in clean 2 x 2 blocks.
 class HochaufloesungTest : public QObject {
     Q_OBJECT
 
@@ -68,13 +68,32 @@ private slots:
         QCOMPARE(a->flaeche().bildDaten().devicePixelRatio(), 2.0);
     }
 
-    void bildInBloecken() {
-        const auto daten = ressourcen::bitmap(1);
-        const QImage vorlage = QImage::fromData(daten.data(), static_cast<int>(daten.size()));
+    // The tariff table is the one drawn at twice the density, not the plain one in blocks.
+    void bildInVollerAufloesung() {
+        const auto lies = [](int faktor) {
+            const auto daten = ressourcen::bitmap(1, faktor);
+            return QImage::fromData(daten.data(), static_cast<int>(daten.size()))
+                .convertToFormat(QImage::Format_RGB32);
+        };
         // What shows of the picture: from (5, 5) on, 504 x 323 pixels.
-        const QImage sichtbar = vorlage.copy(5, 5, 504, 323).convertToFormat(QImage::Format_RGB32);
-        const QImage gezeigt = a->flaeche().bildDaten().copy(0, 0, 1008, 646);
-        QVERIFY(inBloecken(gezeigt, sichtbar, 2));
+        const QImage sichtbar = lies(2).copy(10, 10, 1008, 646);
+        const QImage schlicht = lies(1).copy(5, 5, 504, 323);
+        QImage gezeigt = a->flaeche().bildDaten().copy(0, 0, 1008, 646);
+        gezeigt.setDevicePixelRatio(1);
+        QCOMPARE(gezeigt, sichtbar);
+        QVERIFY(!inBloecken(gezeigt, schlicht, 2));
+        int gemischt = 0;
+        for (int y = 0; y + 1 < gezeigt.height(); y += 2) {
+            for (int x = 0; x + 1 < gezeigt.width(); x += 2) {
+                const QRgb p = gezeigt.pixel(x, y);
+                gemischt += gezeigt.pixel(x + 1, y) != p || gezeigt.pixel(x, y + 1) != p ||
+                                    gezeigt.pixel(x + 1, y + 1) != p
+                                ? 1
+                                : 0;
+            }
+        }
+        // Text edges fall inside the blocks: thousands of them across the table.
+        QVERIFY2(gemischt > 2000, qPrintable(QString::number(gemischt)));
     }
 
     void textInVollerAufloesung() {

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The manual page telefongebuehren(1) renders without a warning from man and groff, names the
+# program for whatis, and has the sections a user looks for.
+# Usage: manpage_test.sh SOURCE_DIR
+here=$(dirname "$0")
+source "$here/common.sh"
+page=$1/packaging/telefongebuehren.1
+
+make_scratch
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 "$page" >"$SCRATCH/page.raw" \
+  2>"$SCRATCH/warnings.txt" || fail "man cannot render $page"
+col -bx <"$SCRATCH/page.raw" >"$SCRATCH/page.txt"
+if [ -s "$SCRATCH/warnings.txt" ]; then
+  cat "$SCRATCH/warnings.txt" >&2
+  fail "man and groff warn about $page"
+fi
+whatis=$(lexgrog "$page") || fail "lexgrog finds no NAME line in $page"
+[[ $whatis == *": \"telefongebuehren - "* ]] || fail "whatis entry: $whatis"
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" FILES; do
+  grep -qx "$section" "$SCRATCH/page.txt" || fail "no section $section"
+done
+echo "manual page: $whatis"

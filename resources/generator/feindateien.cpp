@@ -1,0 +1,108 @@
+#include "feindateien.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <cstdio>
+#include <string>
+
+#include "programmsymbol.h"
+
+namespace bilder {
+
+namespace {
+
+std::string zahl(qreal v) {
+    QString s = QString::number(v, 'f', 3);
+    while (s.contains('.') && (s.endsWith('0') || s.endsWith('.'))) {
+        s.chop(1);
+    }
+    return s == "-0" ? "0" : s.toStdString();
+}
+
+std::string farbe(Farbe f) {
+    const Rgb c = rgb(f);
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
+    return text;
+}
+
+// Appends the numbers only, never puts text before a string: GCC 12 warns falsely about
+// overlapping copies for that at -O3.
+std::string pfaddaten(const QPainterPath& p) {
+    std::string d;
+    const auto punkt = [&d](const QPainterPath::Element& e, const char* vorher) {
+        d += vorher;
+        d += zahl(e.x);
+        d += ' ';
+        d += zahl(e.y);
+    };
+    for (int i = 0; i < p.elementCount(); ++i) {
+        const QPainterPath::Element e = p.elementAt(i);
+        if (e.isMoveTo()) {
+            punkt(e, d.empty() ? "M" : "ZM");
+        } else if (e.isLineTo()) {
+            punkt(e, "L");
+        } else if (e.isCurveTo() && i + 2 < p.elementCount()) {
+            punkt(e, "C");
+            punkt(p.elementAt(i + 1), " ");
+            punkt(p.elementAt(i + 2), " ");
+            i += 2;
+        }
+    }
+    if (!d.empty()) {
+        d += 'Z';
+    }
+    return d;
+}
+
+} // namespace
+
+Bytes pngMitPalette(const Raster& r) {
+    QImage bild(r.breite(), r.hoehe(), QImage::Format_Indexed8);
+    QList<QRgb> palette;
+    for (const Rgb& c : vgaPalette) {
+        palette.push_back(qRgb(c.r, c.g, c.b));
+    }
+    bild.setColorTable(palette);
+    for (int y = 0; y < r.hoehe(); ++y) {
+        uchar* zeile = bild.scanLine(y);
+        for (int x = 0; x < r.breite(); ++x) {
+            zeile[x] = static_cast<uchar>(r.pixel(x, y));
+        }
+    }
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    if (!bild.save(&puffer, "PNG", 0)) {
+        return {};
+    }
+    return Bytes(daten.begin(), daten.end());
+}
+
+Bytes symbolSvg(const QtFeinsatz& satz) {
+    const std::string g = std::to_string(symbolGroesse);
+    const std::string rotUnten = std::to_string(bandRotUnten + 1);
+    const std::string gelbUnten = std::to_string(feldGelbUnten + 1);
+    // The triangle's edge runs through the middle of the plain icon's steps.
+    const std::string dreieck = "M0 " + rotUnten + "H0.5L" +
+                                zahl(feldGelbUnten + 1.5 - (bandRotUnten + 1)) + " " + gelbUnten +
+                                "H0Z";
+    std::string s =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+        g + "\" height=\"" + g + "\" viewBox=\"0 0 " + g + " " + g + "\">\n" +
+        "<title>Telefongebühren</title>\n" + "<rect width=\"" + g + "\" height=\"" + g +
+        "\" fill=\"" + farbe(Farbe::dunkelgruen) + "\"/>\n" + "<rect width=\"" + g +
+        "\" height=\"" + rotUnten + "\" fill=\"" + farbe(Farbe::hellrot) + "\"/>\n" + "<rect y=\"" +
+        rotUnten + "\" width=\"" + g + "\" height=\"" +
+        std::to_string(feldGelbUnten - bandRotUnten) + "\" fill=\"" + farbe(Farbe::gelb) +
+        "\"/>\n" + "<path d=\"" + dreieck + "\" fill=\"" + farbe(Farbe::dunkelgruen) + "\"/>\n" +
+        "<path d=\"" +
+        pfaddaten(satz.umriss(symbolschrift(), wortLinks, wortOben, symbolWort, 1.0, false)) +
+        "\" fill=\"" + farbe(Farbe::schwarz) + "\"/>\n" + "<path d=\"" +
+        pfaddaten(satz.umriss(symbolschrift(), zahlLinks, zahlOben, symbolZahl, 1.0, false)) +
+        "\" fill=\"" + farbe(Farbe::hellrot) + "\"/>\n" + "</svg>\n";
+    return Bytes(s.begin(), s.end());
+}
+
+} // namespace bilder
