@@ -11,6 +11,10 @@ void TDrawWindow::tagesart(std::int16_t n) {
     for (const auto& fenster : tarif::zeitfenster(n)) {
         quelle->AddString(QString::fromUtf8(fenster.label));
     }
+    // The new list from its first entry, and nothing chosen until the user chooses.
+    quelle->clearSelection();
+    quelle->setCurrentRow(-1);
+    quelle->scrollToTop();
 }
 
 void TDrawWindow::CmB1() {

@@ -138,8 +138,8 @@ private slots:
 
     void amAnfang() {
         QVERIFY(stehtDa({420, 386}, "0,"));
-        QCOMPARE(a->flaeche().textBei({440, 386}), QString("0"));
-        QCOMPARE(a->flaeche().textBei({450, 386}), QString("0 DM"));
+        QCOMPARE(a->flaeche().textBei({434, 386}), QString("0"));
+        QCOMPARE(a->flaeche().textBei({443, 386}), QString("0 DM"));
         QVERIFY(a->mitId(109)->isEnabled());
         QVERIFY(a->mitId(116)->isEnabled());
         QCOMPARE(a->flaeche().bildDaten().pixel(505, 400), qRgb(0, 0, 0));
@@ -150,8 +150,8 @@ private slots:
         zeitfensterWaehlen(0);
         a->klick(113);
         eingeben("30");
-        QVERIFY(stehtDa({410, 386}, "16,"));
-        QCOMPARE(a->flaeche().textBei({440, 386}), QString("68 DM"));
+        QVERIFY(stehtDa({411, 386}, "16,"));
+        QCOMPARE(a->flaeche().textBei({434, 386}), QString("68 DM"));
         QVERIFY(a->bemalt({410, 386, 20, 20}));
         QVERIFY(a->bemalt({440, 386, 40, 20}));
         // The "0" of the earlier 0,00 DM is gone: the blanks cleared the line first.
@@ -275,8 +275,8 @@ private slots:
         QCOMPARE(a->flaeche().bildDaten().pixel(505, 400), qRgb(0, 0, 0));
         QCOMPARE(a->flaeche().bildDaten().pixel(520, 366), qRgb(0, 0, 0));
         QCOMPARE(a->flaeche().bildDaten().pixel(560, 366), qRgb(255, 255, 255));
-        QCOMPARE(a->flaeche().textBei({410, 386}), QString("16,"));
-        QCOMPARE(a->flaeche().textBei({440, 386}), QString("68 DM"));
+        QCOMPARE(a->flaeche().textBei({411, 386}), QString("16,"));
+        QCOMPARE(a->flaeche().textBei({434, 386}), QString("68 DM"));
     }
 
     void texteUndSchrift() {
