@@ -11,9 +11,8 @@ void TDrawWindow::tagesart(std::int16_t n) {
     for (const auto& fenster : tarif::zeitfenster(n)) {
         quelle->AddString(QString::fromUtf8(fenster.label));
     }
-    // The new list from its first entry, and nothing chosen until the user chooses.
-    quelle->clearSelection();
-    quelle->setCurrentRow(-1);
+    // The new list from its first entry, wherever the old one was scrolled to; clearing it
+    // left nothing chosen.
     quelle->scrollToTop();
 }
 

@@ -234,6 +234,27 @@ private slots:
         QCOMPARE(l->item(2)->text(), QString("b"));
     }
 
+    // Whatever was scrolled to and chosen in the old list, the new one shows "1)" at the top
+    // and nothing chosen.
+    void neueListeZeigtDenAnfang() {
+        QListWidget* l = liste();
+        a->klick(103);
+        for (int id : {106, 103, 105, 103, 104, 106, 106}) {
+            QCoreApplication::processEvents();
+            l->scrollToBottom();
+            zeitfensterWaehlen(l->count() - 1);
+            // Lists longer than three entries scroll.
+            QCOMPARE(l->itemAt(QPoint(2, 2))->text().startsWith("1)"), l->count() <= 3);
+            a->klick(id);
+            QCoreApplication::processEvents();
+            const QListWidgetItem* oben = l->itemAt(QPoint(2, 2));
+            QVERIFY(oben);
+            QVERIFY2(oben->text().startsWith("1)"), qPrintable(oben->text()));
+            QCOMPARE(a->fenster->auswahlIndex(), std::int16_t{-1});
+            QCOMPARE(l->currentRow(), -1);
+        }
+    }
+
     void neuMalenStelltHerOhneStoppuhr_data() {
         QTest::addColumn<QString>("anlass");
         QTest::newRow("aus dem Symbol") << "wiederhergestellt";
