@@ -24,8 +24,8 @@ void TDrawWindow::ausgeben(std::string_view text, const char* SchriftArt,
 std::int16_t TDrawWindow::Breite(const char* Ausgabe, const char* SchriftArt,
                                  std::int16_t SchriftGroesse) {
     const char* quelle = Ausgabe ? Ausgabe : "";
-    const int breite = Zeichenflaeche::breite(std::string_view(quelle, strnlen(quelle, 80)),
-                                              schriftFuer(SchriftArt, SchriftGroesse));
+    const int breite = flaeche().breite(std::string_view(quelle, strnlen(quelle, 80)),
+                                        schriftFuer(SchriftArt, SchriftGroesse));
     return static_cast<std::int16_t>(std::min(breite, 32767));
 }
 

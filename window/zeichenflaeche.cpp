@@ -50,8 +50,17 @@ QString alsQString(std::string_view utf8) {
 } // namespace
 
 int Zeichenflaeche::breite(std::string_view utf8, const schriften::Schrift& schrift) {
-    return static_cast<int>(
-        std::ceil(QFontMetricsF(schrift.font).horizontalAdvance(alsQString(utf8))));
+    constexpr std::size_t hoechstens = 256;
+    if (breitenSchrift != schrift.nummer || breiten.size() >= hoechstens) {
+        breiten.clear();
+        breitenSchrift = schrift.nummer;
+    }
+    const auto [it, neu] = breiten.try_emplace(std::string(utf8), 0);
+    if (neu) {
+        it->second = static_cast<int>(
+            std::ceil(QFontMetricsF(schrift.font).horizontalAdvance(alsQString(utf8))));
+    }
+    return it->second;
 }
 
 QRect Zeichenflaeche::text(QPoint oben_links, std::string_view utf8,

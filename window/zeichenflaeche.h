@@ -6,6 +6,7 @@
 #include <QString>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "schriften.h"
@@ -28,7 +29,7 @@ public:
     QRect text(QPoint oben_links, std::string_view utf8, const schriften::Schrift& schrift);
     // How far the text reaches from its left edge, rounded up to whole logical pixels; the
     // same at every pixel ratio.
-    static int breite(std::string_view utf8, const schriften::Schrift& schrift);
+    int breite(std::string_view utf8, const schriften::Schrift& schrift);
     // A one-pixel black line from `von` to `bis`, the end point not drawn.
     QRect linie(QPoint von, QPoint bis);
     // `bild` unscaled with its top-left at `ziel`.
@@ -64,6 +65,9 @@ private:
 
     QImage flaeche;
     QSize logisch;
+    // Widths measured in the font last asked for: the same few figures come on every tick.
+    std::unordered_map<std::string, int> breiten;
+    long breitenSchrift = 0;
     std::vector<Textstelle> stehend;
     long texte = 0;
     unsigned long stand_ = 0;
