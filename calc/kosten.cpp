@@ -19,9 +19,11 @@ long double kostenDM(long double n) {
     return n * static_cast<long double>(einheitspreis);
 }
 
-std::int16_t zuInt16(long double wert) {
-    constexpr auto kleinster = std::numeric_limits<std::int16_t>::min();
-    constexpr auto groesster = std::numeric_limits<std::int16_t>::max();
+namespace {
+
+template <typename Ganz> Ganz gehalten(long double wert) {
+    constexpr auto kleinster = std::numeric_limits<Ganz>::min();
+    constexpr auto groesster = std::numeric_limits<Ganz>::max();
     if (std::isnan(wert)) {
         return 0;
     }
@@ -31,7 +33,17 @@ std::int16_t zuInt16(long double wert) {
     if (wert >= static_cast<long double>(groesster)) {
         return groesster;
     }
-    return static_cast<std::int16_t>(wert);
+    return static_cast<Ganz>(wert);
+}
+
+} // namespace
+
+std::int16_t zuInt16(long double wert) {
+    return gehalten<std::int16_t>(wert);
+}
+
+std::int32_t zuInt32(long double wert) {
+    return gehalten<std::int32_t>(wert);
 }
 
 } // namespace tarif

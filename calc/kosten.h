@@ -16,5 +16,8 @@ long double kostenDM(long double n);
 // A real as the whole number that is drawn: truncated toward zero, held to the range of a
 // 16-bit int, NaN as 0. Defined for every input.
 std::int16_t zuInt16(long double wert);
+// The same held to the range of a 32-bit int, for the stopwatch's minutes and DM, which pass
+// 32 767 after 22 days.
+std::int32_t zuInt32(long double wert);
 
 } // namespace tarif

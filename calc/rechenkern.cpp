@@ -1,6 +1,7 @@
 #include "rechenkern.h"
 
 #include <cmath>
+#include <string>
 
 #include "eingabe.h"
 #include "geldanzeige.h"
@@ -9,20 +10,21 @@
 
 namespace {
 
-// Blanks that clear a cost line and the seconds figure.
+// Blanks that clear a cost line.
 constexpr const char* leer23 = "                       ";
-constexpr const char* leer8 = "        ";
 
-constexpr std::int16_t kostenSpalte = 420, kostenZeile = 386;
-constexpr std::int16_t stoppuhrSpalte = 530, stoppuhrKostenZeile = 380, stoppuhrZeitZeile = 405;
+constexpr std::int16_t kostenZeile = geldanzeige::kostenzeile.y;
+constexpr std::int16_t stoppuhrKostenZeile = geldanzeige::stoppuhrzeile.y, stoppuhrZeitZeile = 405;
+// The time line's two boxes: the minutes up to the seconds, the seconds up to the right edge.
+constexpr std::int16_t minutenSpalte = 515, sekundenSpalte = 595, zeitEnde = 650;
 
-// Digits of a DM figure, which is never negative.
-int stellen(std::int16_t zahl) {
-    int n = 1;
-    for (int rest = zahl / 10; rest > 0; rest /= 10) {
-        ++n;
+// White in the box from the end of `text`, drawn at `links`, up to `rechts`.
+void restWeiss(Textausgabe& fenster, const std::string& text, std::int16_t links,
+               std::int16_t rechts, std::int16_t y) {
+    const int ende = links + fenster.Breite(text.c_str(), schrift, schriftgroesse);
+    if (ende < rechts) {
+        fenster.Weiss(static_cast<std::int16_t>(ende), rechts, schrift, schriftgroesse, y);
     }
-    return n;
 }
 
 } // namespace
@@ -45,15 +47,15 @@ void Rechenkern::Berechnung() {
     if (const auto laenge = tarif::einheitslaenge(z.bild, z.zone2, z.tarifzeit)) {
         rechne(*laenge);
     }
-    geldanzeige::berechnen(z.geld, z.geld2, z.rest, z.x);
-    geldanzeige::zeichnen(fenster, z.geld2, z.rest, z.x, kostenSpalte, kostenZeile);
+    geldanzeige::berechnen(z.geld, z.geld2, z.rest);
+    geldanzeige::zeichnen(fenster, z.geld2, z.rest, geldanzeige::kostenzeile);
 }
 
 void Rechenkern::rechne(float x) {
     z.geldalt = z.geld;
     z.geld = tarif::kostenDM(tarif::einheiten(z.eingabe_in_zahl2, x));
     if (z.geld != z.geldalt) {
-        fenster.Text(leer23, schrift, schriftgroesse, 384, kostenZeile);
+        fenster.Text(leer23, schrift, schriftgroesse, geldanzeige::kostenzeile.links, kostenZeile);
     }
     if (z.stoppen == 1) {
         stoppuhrSchritt(x);
@@ -78,21 +80,21 @@ void Rechenkern::stoppuhrSchritt(float x) {
         z.sekzeit -= minuten * 60.0L;
     }
 
-    // The figure drawn last still stands beside a narrower new one: clear the line first.
-    const int stellenAlt = stellen(geldanzeige::dmZahl(z.geld2m));
     z.geldm = tarif::kostenDM(tarif::einheiten(z.gzeit, x));
-    geldanzeige::berechnen(z.geldm, z.geld2m, z.rest2, z.xx);
-    if (stellen(geldanzeige::dmZahl(z.geld2m)) < stellenAlt) {
-        fenster.Text(leer23, schrift, schriftgroesse, 510, stoppuhrKostenZeile);
-    }
-    geldanzeige::zeichnen(fenster, z.geld2m, z.rest2, z.xx, stoppuhrSpalte, stoppuhrKostenZeile);
+    geldanzeige::berechnen(z.geldm, z.geld2m, z.rest2);
+    geldanzeige::zeichnen(fenster, z.geld2m, z.rest2, geldanzeige::stoppuhrzeile);
 
     if (z.sekzeit != 60.0L) {
-        fenster.Text4(tarif::zuInt16(z.gzeit / 60.0L), schrift, schriftgroesse, 515,
-                      stoppuhrZeitZeile);
-        fenster.Text5(tarif::zuInt16(z.sekzeit), schrift, schriftgroesse, 595, stoppuhrZeitZeile);
+        const std::int32_t minuten = tarif::zuInt32(z.gzeit / 60.0L);
+        const std::int16_t sekunden = tarif::zuInt16(z.sekzeit);
+        fenster.Text4(minuten, schrift, schriftgroesse, minutenSpalte, stoppuhrZeitZeile);
+        restWeiss(fenster, std::to_string(minuten) + " M.", minutenSpalte, sekundenSpalte,
+                  stoppuhrZeitZeile);
+        fenster.Text5(sekunden, schrift, schriftgroesse, sekundenSpalte, stoppuhrZeitZeile);
+        restWeiss(fenster, std::to_string(sekunden) + " S.", sekundenSpalte, zeitEnde,
+                  stoppuhrZeitZeile);
     } else {
-        fenster.Text(leer8, schrift, schriftgroesse, 595, stoppuhrZeitZeile);
+        fenster.Weiss(sekundenSpalte, zeitEnde, schrift, schriftgroesse, stoppuhrZeitZeile);
     }
 
     // A duration of 0 never beeps.
@@ -108,8 +110,11 @@ void Rechenkern::CmStart() {
     fenster.startAktivieren(false);
     fenster.stopAktivieren(true);
     z.stoppen = 1;
-    fenster.Text(leer23, schrift, schriftgroesse, 510, stoppuhrKostenZeile);
-    fenster.Text(leer23, schrift, schriftgroesse, 510, stoppuhrZeitZeile);
+    for (const std::int16_t zeile : {stoppuhrKostenZeile, stoppuhrZeitZeile}) {
+        // The blanks do not reach the end of the seconds figure: white beyond them too.
+        fenster.Text(leer23, schrift, schriftgroesse, geldanzeige::stoppuhrzeile.links, zeile);
+        restWeiss(fenster, leer23, geldanzeige::stoppuhrzeile.links, zeitEnde, zeile);
+    }
     z.start_zeit = fenster.uhr();
     z.start_zeit2 = fenster.uhr();
 }
@@ -121,5 +126,5 @@ void Rechenkern::CmStop() {
 }
 
 void Rechenkern::kostenZeichnen() {
-    geldanzeige::zeichnen(fenster, z.geld2, z.rest, z.x, kostenSpalte, kostenZeile);
+    geldanzeige::zeichnen(fenster, z.geld2, z.rest, geldanzeige::kostenzeile);
 }

@@ -18,7 +18,6 @@ struct Zustand {
     long double geldalt = 0;
     float geld2 = 0;
     long double rest = 0;
-    std::int16_t x = 0;
 
     // The stopwatch.
     std::int16_t stoppen = 0;
@@ -31,5 +30,4 @@ struct Zustand {
     long double geldm = 0;
     float geld2m = 0;
     long double rest2 = 0;
-    std::int16_t xx = 0;
 };

@@ -60,14 +60,18 @@ public:
     void Linie(int x1, int y1, int x2, int y2);
     void Text(const char* Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
               std::int16_t posx, std::int16_t posy) override;
-    void Text2(std::int16_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
+    void Text2(std::int32_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
                std::int16_t posx, std::int16_t posy) override;
     void Text3(std::int16_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
                std::int16_t posx, std::int16_t posy) override;
-    void Text4(std::int16_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
+    void Text4(std::int32_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
                std::int16_t posx, std::int16_t posy) override;
     void Text5(std::int16_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
                std::int16_t posx, std::int16_t posy) override;
+    std::int16_t Breite(const char* Ausgabe, const char* SchriftArt,
+                        std::int16_t SchriftGroesse) override;
+    void Weiss(std::int16_t links, std::int16_t rechts, const char* SchriftArt,
+               std::int16_t SchriftGroesse, std::int16_t posy) override;
     void Einheiten();
     // The whole window drawn afresh: picture, frame lines and the cost of the duration.
     void Paint();
@@ -100,10 +104,12 @@ protected:
 
 private:
     void tagesart(std::int16_t n);
+    // The font of a text operation, kept until another face or height is asked for.
+    const schriften::Schrift& schriftFuer(const char* SchriftArt, std::int16_t SchriftGroesse);
     void ausgeben(std::string_view text, const char* SchriftArt, std::int16_t SchriftGroesse,
                   std::int16_t posx, std::int16_t posy);
     // The number in decimal, followed by `nachsatz`.
-    void zahlAusgeben(const char* nachsatz, std::int16_t Ausgabe, const char* SchriftArt,
+    void zahlAusgeben(const char* nachsatz, std::int32_t Ausgabe, const char* SchriftArt,
                       std::int16_t SchriftGroesse, std::int16_t posx, std::int16_t posy);
     void dauerSchreiben();
     void infoZeigen(int resId);

@@ -11,6 +11,9 @@ void TDrawWindow::tagesart(std::int16_t n) {
     for (const auto& fenster : tarif::zeitfenster(n)) {
         quelle->AddString(QString::fromUtf8(fenster.label));
     }
+    // The new list from its first entry, wherever the old one was scrolled to; clearing it
+    // left nothing chosen.
+    quelle->scrollToTop();
 }
 
 void TDrawWindow::CmB1() {

@@ -1,19 +1,39 @@
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "tarifbild.h"
 #include "tdrawwindow.h"
 
-void TDrawWindow::ausgeben(std::string_view text, const char* SchriftArt,
-                           std::int16_t SchriftGroesse, std::int16_t posx, std::int16_t posy) {
+const schriften::Schrift& TDrawWindow::schriftFuer(const char* SchriftArt,
+                                                   std::int16_t SchriftGroesse) {
     // One font at a time; a text in the face and height of the last one keeps it.
     if (!pFont || !pFont->gleich(SchriftArt, SchriftGroesse)) {
         pFont.reset();
         pFont = std::make_unique<TFont>(SchriftArt, SchriftGroesse);
     }
-    zeigen(flaeche().text(QPoint(posx, posy), text, pFont->schrift()));
+    return pFont->schrift();
+}
+
+void TDrawWindow::ausgeben(std::string_view text, const char* SchriftArt,
+                           std::int16_t SchriftGroesse, std::int16_t posx, std::int16_t posy) {
+    zeigen(flaeche().text(QPoint(posx, posy), text, schriftFuer(SchriftArt, SchriftGroesse)));
+}
+
+std::int16_t TDrawWindow::Breite(const char* Ausgabe, const char* SchriftArt,
+                                 std::int16_t SchriftGroesse) {
+    const char* quelle = Ausgabe ? Ausgabe : "";
+    const int breite = flaeche().breite(std::string_view(quelle, strnlen(quelle, 80)),
+                                        schriftFuer(SchriftArt, SchriftGroesse));
+    return static_cast<std::int16_t>(std::min(breite, 32767));
+}
+
+void TDrawWindow::Weiss(std::int16_t links, std::int16_t rechts, const char* SchriftArt,
+                        std::int16_t SchriftGroesse, std::int16_t posy) {
+    const int hoehe = schriftFuer(SchriftArt, SchriftGroesse).zellhoehe;
+    zeigen(flaeche().weiss(QRect(QPoint(links, posy), QPoint(rechts - 1, posy + hoehe - 1))));
 }
 
 void TDrawWindow::Text(const char* Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
@@ -23,12 +43,12 @@ void TDrawWindow::Text(const char* Ausgabe, const char* SchriftArt, std::int16_t
     ausgeben(std::string_view(quelle, strnlen(quelle, 80)), SchriftArt, SchriftGroesse, posx, posy);
 }
 
-void TDrawWindow::zahlAusgeben(const char* nachsatz, std::int16_t Ausgabe, const char* SchriftArt,
+void TDrawWindow::zahlAusgeben(const char* nachsatz, std::int32_t Ausgabe, const char* SchriftArt,
                                std::int16_t SchriftGroesse, std::int16_t posx, std::int16_t posy) {
     ausgeben(std::to_string(Ausgabe) + nachsatz, SchriftArt, SchriftGroesse, posx, posy);
 }
 
-void TDrawWindow::Text2(std::int16_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
+void TDrawWindow::Text2(std::int32_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
                         std::int16_t posx, std::int16_t posy) {
     zahlAusgeben(",", Ausgabe, SchriftArt, SchriftGroesse, posx, posy);
 }
@@ -38,7 +58,7 @@ void TDrawWindow::Text3(std::int16_t Ausgabe, const char* SchriftArt, std::int16
     zahlAusgeben(" DM", Ausgabe, SchriftArt, SchriftGroesse, posx, posy);
 }
 
-void TDrawWindow::Text4(std::int16_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
+void TDrawWindow::Text4(std::int32_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
                         std::int16_t posx, std::int16_t posy) {
     zahlAusgeben(" M.", Ausgabe, SchriftArt, SchriftGroesse, posx, posy);
 }

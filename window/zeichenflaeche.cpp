@@ -1,7 +1,9 @@
 #include "zeichenflaeche.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 void Zeichenflaeche::neu(QSize groesse, qreal pixelverhaeltnis) {
@@ -23,6 +25,44 @@ void Zeichenflaeche::beruehrt(const QRect& r) {
     }
 }
 
+QRect Zeichenflaeche::weiss(const QRect& r) {
+    if (r.isEmpty()) {
+        return {};
+    }
+    for (const auto& t : stehend) {
+        if (t.schrift == 0 && t.rechteck == r) {
+            return {};
+        }
+    }
+    QPainter p(&flaeche);
+    p.fillRect(r, Qt::white);
+    beruehrt(r);
+    stehend.push_back({r.topLeft(), {}, 0, r});
+    return r;
+}
+
+namespace {
+
+QString alsQString(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+} // namespace
+
+int Zeichenflaeche::breite(std::string_view utf8, const schriften::Schrift& schrift) {
+    constexpr std::size_t hoechstens = 256;
+    if (breitenSchrift != schrift.nummer || breiten.size() >= hoechstens) {
+        breiten.clear();
+        breitenSchrift = schrift.nummer;
+    }
+    const auto [it, neu] = breiten.try_emplace(std::string(utf8), 0);
+    if (neu) {
+        it->second = static_cast<int>(
+            std::ceil(QFontMetricsF(schrift.font).horizontalAdvance(alsQString(utf8))));
+    }
+    return it->second;
+}
+
 QRect Zeichenflaeche::text(QPoint oben_links, std::string_view utf8,
                            const schriften::Schrift& schrift) {
     for (const auto& t : stehend) {
@@ -30,11 +70,10 @@ QRect Zeichenflaeche::text(QPoint oben_links, std::string_view utf8,
             return {};
         }
     }
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const QString text = alsQString(utf8);
     QPainter p(&flaeche);
     p.setFont(schrift.font);
-    const int breite = p.fontMetrics().horizontalAdvance(text);
-    const QRect zelle(oben_links, QSize(breite, schrift.zellhoehe));
+    const QRect zelle(oben_links, QSize(breite(utf8, schrift), schrift.zellhoehe));
     p.fillRect(zelle, Qt::white);
     p.setPen(Qt::black);
     p.drawText(QPoint(oben_links.x(), oben_links.y() + schrift.oberlaenge), text);
@@ -100,7 +139,7 @@ QRect Zeichenflaeche::bild(QPoint ziel, const QImage& quelle) {
 
 QString Zeichenflaeche::textBei(QPoint punkt) const {
     for (const auto& t : stehend) {
-        if (t.punkt == punkt) {
+        if (t.punkt == punkt && t.schrift != 0) {
             return QString::fromStdString(t.text);
         }
     }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "schriften.h"
@@ -18,11 +19,17 @@ public:
     // Makes the area `groesse` logical pixels large, all white.
     void neu(QSize groesse, qreal pixelverhaeltnis = 1.0);
     void weiss();
+    // The rectangle `r` white. Returns the rectangle touched, empty when the very same
+    // rectangle was made white before and nothing has been drawn over it since.
+    QRect weiss(const QRect& r);
 
     // Black text on an opaque white cell background, the text's top-left at `oben_links`,
-    // `zellhoehe` high. Returns the rectangle touched, empty when the very same text already
-    // stands there over untouched pixels (then nothing is drawn).
+    // `zellhoehe` high and `breite` wide. Returns the rectangle touched, empty when the very
+    // same text already stands there over untouched pixels (then nothing is drawn).
     QRect text(QPoint oben_links, std::string_view utf8, const schriften::Schrift& schrift);
+    // How far the text reaches from its left edge, rounded up to whole logical pixels; the
+    // same at every pixel ratio.
+    int breite(std::string_view utf8, const schriften::Schrift& schrift);
     // A one-pixel black line from `von` to `bis`, the end point not drawn.
     QRect linie(QPoint von, QPoint bis);
     // `bild` unscaled with its top-left at `ziel`.
@@ -47,6 +54,7 @@ public:
     unsigned long stand() const { return stand_; }
 
 private:
+    // A text, or with font number 0 a rectangle made white.
     struct Textstelle {
         QPoint punkt;
         std::string text;
@@ -57,6 +65,9 @@ private:
 
     QImage flaeche;
     QSize logisch;
+    // Widths measured in the font last asked for: the same few figures come on every tick.
+    std::unordered_map<std::string, int> breiten;
+    long breitenSchrift = 0;
     std::vector<Textstelle> stehend;
     long texte = 0;
     unsigned long stand_ = 0;

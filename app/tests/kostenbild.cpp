@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     const auto& s = schriften::nachZellhoehe("Times New Roman", 20);
     Zeichenflaeche f;
     f.neu(QSize(640, 480), qGuiApp->devicePixelRatio());
-    f.text({410, 386}, "16,", s);
-    f.text({440, 386}, "68 DM", s);
+    f.text({411, 386}, "16,", s);
+    f.text({434, 386}, "68 DM", s);
     return f.bildDaten().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

@@ -8,6 +8,19 @@ namespace {
 
 const QString leer23 = "Text \"                       \" @384,386";
 
+// The requests that draw `dm`,`pf` DM on the cost line, whose comma stands at 429.
+QStringList kosten(int dm, int pf) {
+    const int spalte = dm >= 100 ? 402 : dm >= 10 ? 411 : 420;
+    QStringList l{QString("Weiss bis %1 @384,386").arg(spalte),
+                  QString("Text2 %1 @%2,386").arg(dm).arg(spalte)};
+    if (pf >= 10) {
+        l << QString("Text3 %1 @434,386").arg(pf);
+    } else {
+        l << "Text \"0\" @434,386" << QString("Text3 %1 @443,386").arg(pf);
+    }
+    return l << "Weiss bis 505 @486,386";
+}
+
 // A window with a day type, a zone and a selection, and the core that computes for it.
 struct Aufbau {
     Protokoll fenster;
@@ -83,12 +96,12 @@ void BerechnungTest::dauerAusDemFeld() {
 
 void BerechnungTest::typischeAnfrage() {
     Aufbau a(1, 3, 0, "30");
-    QCOMPARE(a.tick(), (QStringList{leer23, "Text2 16 @410,386", "Text3 68 @440,386"}));
+    QCOMPARE(a.tick(), QStringList{leer23} + kosten(16, 68));
     QCOMPARE(a.kern.zustand().tarifzeit, 0.0f);
     QCOMPARE(a.kern.zustand().geld2, 1668.0f);
     QCOMPARE(a.fenster.falscheSchrift, 0);
     // The figures are drawn on every tick; the blanks only when the cost changed.
-    QCOMPARE(a.tick(), (QStringList{"Text2 16 @410,386", "Text3 68 @440,386"}));
+    QCOMPARE(a.tick(), kosten(16, 68));
 }
 
 void BerechnungTest::ohneZoneWirdNichtsGezeichnet() {
@@ -99,21 +112,19 @@ void BerechnungTest::ohneZoneWirdNichtsGezeichnet() {
 
 void BerechnungTest::ohneAuswahlBleibtDieLetzteAnzeige() {
     Aufbau a(1, 1, -1, "30");
-    QCOMPARE(a.tick(),
-             (QStringList{"Text2 0 @420,386", "Text \"0\" @440,386", "Text3 0 @450,386"}));
+    QCOMPARE(a.tick(), kosten(0, 0));
     QCOMPARE(a.kern.zustand().tarifzeit, -1.0f);
 
     a.fenster.auswahl = 0;
-    QCOMPARE(a.tick(), (QStringList{leer23, "Text2 2 @420,386", "Text3 40 @440,386"}));
+    QCOMPARE(a.tick(), QStringList{leer23} + kosten(2, 40));
     a.fenster.auswahl = -1;
     a.fenster.feld = "500";
-    QCOMPARE(a.tick(), (QStringList{"Text2 2 @420,386", "Text3 40 @440,386"}));
+    QCOMPARE(a.tick(), kosten(2, 40));
 }
 
 void BerechnungTest::leeresFeldZeigtNull() {
     Aufbau a(2, 4, 1, "");
-    QCOMPARE(a.tick(),
-             (QStringList{"Text2 0 @420,386", "Text \"0\" @440,386", "Text3 0 @450,386"}));
+    QCOMPARE(a.tick(), kosten(0, 0));
 }
 
 // 1 minute is 1 unit both at 90 s and at 150 s: no blanks for the second selection.
@@ -121,7 +132,7 @@ void BerechnungTest::blankNurBeiGeaenderterKosten() {
     Aufbau a(1, 1, 0, "1");
     QCOMPARE(a.tick().first(), leer23);
     a.fenster.auswahl = 2;
-    QCOMPARE(a.tick(), (QStringList{"Text2 0 @420,386", "Text3 12 @440,386"}));
+    QCOMPARE(a.tick(), kosten(0, 12));
     a.kern.zustand().zone2 = 3;
     QCOMPARE(a.tick().first(), leer23);
 }
@@ -131,33 +142,30 @@ void BerechnungTest::neuerTagestypBehaeltKosten() {
     a.tick();
     a.kern.zustand().bild = 2;
     a.fenster.auswahl = -1;
-    QCOMPARE(a.tick(), (QStringList{"Text2 16 @410,386", "Text3 68 @440,386"}));
+    QCOMPARE(a.tick(), kosten(16, 68));
     a.fenster.auswahl = 0;
-    QCOMPARE(a.tick(), (QStringList{leer23, "Text2 9 @420,386", "Text3 60 @440,386"}));
+    QCOMPARE(a.tick(), QStringList{leer23} + kosten(9, 60));
 }
 
 void BerechnungTest::zonenwechselWirktBeimNaechstenTick() {
     Aufbau a(1, 1, 0, "30");
-    QCOMPARE(a.tick().mid(1), (QStringList{"Text2 2 @420,386", "Text3 40 @440,386"}));
+    QCOMPARE(a.tick().mid(1), kosten(2, 40));
     a.kern.zustand().zone2 = 3;
-    QCOMPARE(a.tick(), (QStringList{leer23, "Text2 16 @410,386", "Text3 68 @440,386"}));
+    QCOMPARE(a.tick(), QStringList{leer23} + kosten(16, 68));
 }
 
 void BerechnungTest::kostenZeichnenWieZuletzt() {
     Aufbau a(1, 4, 2, "30");
     a.kern.kostenZeichnen();
-    QCOMPARE(liste(a.fenster.nehmen()),
-             (QStringList{"Text2 0 @420,386", "Text \"0\" @440,386", "Text3 0 @450,386"}));
+    QCOMPARE(liste(a.fenster.nehmen()), kosten(0, 0));
     a.tick();
     a.kern.kostenZeichnen();
-    QCOMPARE(liste(a.fenster.nehmen()),
-             (QStringList{"Text2 10 @410,386", "Text \"0\" @440,386", "Text3 8 @450,386"}));
+    QCOMPARE(liste(a.fenster.nehmen()), kosten(10, 8));
 }
 
 void BerechnungTest::indexDenDerTagestypNichtHat() {
     Aufbau a(2, 1, 2, "30");
-    QCOMPARE(a.tick(),
-             (QStringList{"Text2 0 @420,386", "Text \"0\" @440,386", "Text3 0 @450,386"}));
+    QCOMPARE(a.tick(), kosten(0, 0));
     QCOMPARE(static_cast<double>(a.kern.zustand().geld), 0.0);
 }
 

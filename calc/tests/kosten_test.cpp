@@ -20,6 +20,8 @@ private slots:
     void pfennigGenauFuerJedeAnzahl();
     void zuInt16IstUeberallDefiniert_data();
     void zuInt16IstUeberallDefiniert();
+    void zuInt32IstUeberallDefiniert_data();
+    void zuInt32IstUeberallDefiniert();
 };
 
 void KostenTest::einheitenRundenAuf_data() {
@@ -50,48 +52,62 @@ void KostenTest::einheitenRundenAuf() {
 void KostenTest::geldanzeigeBeispiele_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("pfennig");
-    QTest::addColumn<int>("verschiebung");
     QTest::addColumn<QStringList>("texte");
 
-    QTest::newRow("0 units") << 0 << 0 << 0
-                             << QStringList{"Text2 0 @420,386", "Text \"0\" @440,386",
-                                            "Text3 0 @450,386"};
-    QTest::newRow("1 unit") << 1 << 12 << 0 << QStringList{"Text2 0 @420,386", "Text3 12 @440,386"};
-    QTest::newRow("9 units") << 9 << 108 << 0
-                             << QStringList{"Text2 1 @420,386", "Text \"0\" @440,386",
-                                            "Text3 8 @450,386"};
-    QTest::newRow("25 units") << 25 << 300 << 0
-                              << QStringList{"Text2 3 @420,386", "Text \"0\" @440,386",
-                                             "Text3 0 @450,386"};
-    QTest::newRow("84 units") << 84 << 1008 << -10
-                              << QStringList{"Text2 10 @410,386", "Text \"0\" @440,386",
-                                             "Text3 8 @450,386"};
-    QTest::newRow("139 units") << 139 << 1668 << -10
-                               << QStringList{"Text2 16 @410,386", "Text3 68 @440,386"};
-    QTest::newRow("834 units") << 834 << 10008 << -20
-                               << QStringList{"Text2 100 @400,386", "Text \"0\" @440,386",
-                                              "Text3 8 @450,386"};
-    QTest::newRow("2725 units") << 2725 << 32700 << -20
-                                << QStringList{"Text2 327 @400,386", "Text \"0\" @440,386",
-                                               "Text3 0 @450,386"};
+    // The comma stands at 429 for every figure: five digits of 9 pixels from the box's left
+    // edge at 384; the Pfennig follow at 434, right after the comma's 4.5 pixels.
+    const QString links = "Weiss bis %1 @384,386";
+    const QString rechts = "Weiss bis 505 @486,386";
+    QTest::newRow("0 units") << 0 << 0
+                             << QStringList{links.arg(420), "Text2 0 @420,386",
+                                            "Text \"0\" @434,386", "Text3 0 @443,386", rechts};
+    QTest::newRow("1 unit") << 1 << 12
+                            << QStringList{links.arg(420), "Text2 0 @420,386", "Text3 12 @434,386",
+                                           rechts};
+    QTest::newRow("9 units") << 9 << 108
+                             << QStringList{links.arg(420), "Text2 1 @420,386",
+                                            "Text \"0\" @434,386", "Text3 8 @443,386", rechts};
+    QTest::newRow("25 units") << 25 << 300
+                              << QStringList{links.arg(420), "Text2 3 @420,386",
+                                             "Text \"0\" @434,386", "Text3 0 @443,386", rechts};
+    QTest::newRow("84 units") << 84 << 1008
+                              << QStringList{links.arg(411), "Text2 10 @411,386",
+                                             "Text \"0\" @434,386", "Text3 8 @443,386", rechts};
+    QTest::newRow("139 units") << 139 << 1668
+                               << QStringList{links.arg(411), "Text2 16 @411,386",
+                                              "Text3 68 @434,386", rechts};
+    QTest::newRow("834 units") << 834 << 10008
+                               << QStringList{links.arg(402), "Text2 100 @402,386",
+                                              "Text \"0\" @434,386", "Text3 8 @443,386", rechts};
+    QTest::newRow("2725 units") << 2725 << 32700
+                                << QStringList{links.arg(402), "Text2 327 @402,386",
+                                               "Text \"0\" @434,386", "Text3 0 @443,386", rechts};
+    QTest::newRow("1000 DM") << 8334 << 100008
+                             << QStringList{links.arg(393), "Text2 1000 @393,386",
+                                            "Text \"0\" @434,386", "Text3 8 @443,386", rechts};
+    // Past 32 767 DM, where a 16-bit figure would stop.
+    QTest::newRow("60 days at 12 s")
+        << 432000 << 5184000
+        << QStringList{"Text2 51840 @384,386", "Text \"0\" @434,386", "Text3 0 @443,386", rechts};
+    // Beyond five digits the figure stays in its box and the comma moves right.
+    QTest::newRow("six digits") << 1000000 << 12000000
+                                << QStringList{"Text2 120000 @384,386", "Text \"0\" @443,386",
+                                               "Text3 0 @452,386", "Weiss bis 505 @495,386"};
 }
 
 void KostenTest::geldanzeigeBeispiele() {
     QFETCH(int, n);
     QFETCH(int, pfennig);
-    QFETCH(int, verschiebung);
     QFETCH(QStringList, texte);
 
     float P = -1;
     long double R = -1;
-    std::int16_t S = 1;
-    geldanzeige::berechnen(kostenDM(n), P, R, S);
+    geldanzeige::berechnen(kostenDM(n), P, R);
     QCOMPARE(P, static_cast<float>(pfennig));
     QCOMPARE(static_cast<double>(R), static_cast<double>(pfennig % 100));
-    QCOMPARE(static_cast<int>(S), verschiebung);
 
     Protokoll p;
-    geldanzeige::zeichnen(p, P, R, S, 420, 386);
+    geldanzeige::zeichnen(p, P, R, geldanzeige::kostenzeile);
     QStringList gezeichnet;
     for (const auto& e : p.nehmen()) {
         gezeichnet << QString::fromStdString(e);
@@ -106,8 +122,7 @@ void KostenTest::pfennigGenauFuerJedeAnzahl() {
     for (long n = 0; n <= 1398101; ++n) {
         float P = 0;
         long double R = 0;
-        std::int16_t S = 0;
-        geldanzeige::berechnen(kostenDM(n), P, R, S);
+        geldanzeige::berechnen(kostenDM(n), P, R);
         if (P != static_cast<float>(12 * n) || R != static_cast<long double>((12 * n) % 100)) {
             QFAIL(qPrintable(QString("wrong Pfennig for %1 units: %2").arg(n).arg(P)));
         }
@@ -131,6 +146,28 @@ void KostenTest::zuInt16IstUeberallDefiniert() {
     QFETCH(double, wert);
     QFETCH(int, erwartet);
     QCOMPARE(static_cast<int>(zuInt16(wert)), erwartet);
+}
+
+void KostenTest::zuInt32IstUeberallDefiniert_data() {
+    QTest::addColumn<double>("wert");
+    QTest::addColumn<qint64>("erwartet");
+
+    QTest::newRow("truncates down") << 16.99 << qint64{16};
+    QTest::newRow("truncates toward zero") << -5.7 << qint64{-5};
+    QTest::newRow("past 16 bits") << 86400.0 << qint64{86400};
+    QTest::newRow("largest") << 2147483647.0 << qint64{2147483647};
+    QTest::newRow("above the range") << 1e12 << qint64{2147483647};
+    QTest::newRow("below the range") << -1e12 << qint64{-2147483647 - 1};
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << qint64{2147483647};
+    QTest::newRow("minus infinity")
+        << -std::numeric_limits<double>::infinity() << qint64{-2147483647 - 1};
+    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << qint64{0};
+}
+
+void KostenTest::zuInt32IstUeberallDefiniert() {
+    QFETCH(double, wert);
+    QFETCH(qint64, erwartet);
+    QCOMPARE(qint64{zuInt32(wert)}, erwartet);
 }
 
 QTEST_APPLESS_MAIN(KostenTest)

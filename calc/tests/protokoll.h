@@ -25,7 +25,7 @@ public:
               std::int16_t posx, std::int16_t posy) override {
         text("Text \"" + std::string(Ausgabe) + "\"", SchriftArt, SchriftGroesse, posx, posy);
     }
-    void Text2(std::int16_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
+    void Text2(std::int32_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
                std::int16_t posx, std::int16_t posy) override {
         text("Text2 " + std::to_string(Ausgabe), SchriftArt, SchriftGroesse, posx, posy);
     }
@@ -33,13 +33,42 @@ public:
                std::int16_t posx, std::int16_t posy) override {
         text("Text3 " + std::to_string(Ausgabe), SchriftArt, SchriftGroesse, posx, posy);
     }
-    void Text4(std::int16_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
+    void Text4(std::int32_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
                std::int16_t posx, std::int16_t posy) override {
         text("Text4 " + std::to_string(Ausgabe), SchriftArt, SchriftGroesse, posx, posy);
     }
     void Text5(std::int16_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
                std::int16_t posx, std::int16_t posy) override {
         text("Text5 " + std::to_string(Ausgabe), SchriftArt, SchriftGroesse, posx, posy);
+    }
+    // The widths of the window's face: 9 pixels a digit, 4.5 a comma, blank or full stop.
+    std::int16_t Breite(const char* Ausgabe, const char*, std::int16_t) override {
+        int halbe = 0;
+        for (const char* c = Ausgabe; *c; ++c) {
+            switch (*c) {
+            case ',':
+            case ' ':
+            case '.':
+                halbe += 9;
+                break;
+            case 'D':
+                halbe += 26;
+                break;
+            case 'M':
+                halbe += 32;
+                break;
+            case 'S':
+                halbe += 20;
+                break;
+            default:
+                halbe += 18;
+            }
+        }
+        return static_cast<std::int16_t>((halbe + 1) / 2);
+    }
+    void Weiss(std::int16_t links, std::int16_t rechts, const char* SchriftArt,
+               std::int16_t SchriftGroesse, std::int16_t posy) override {
+        text("Weiss bis " + std::to_string(rechts), SchriftArt, SchriftGroesse, links, posy);
     }
 
     void eingabeLesen(std::string& str) override { str = feld; }

@@ -8,7 +8,7 @@ namespace {
 
 const QString kostenLeer = "Text \"                       \" @510,380";
 const QString zeitLeer = "Text \"                       \" @510,405";
-const QString sekundenLeer = "Text \"        \" @595,405";
+const QString sekundenLeer = "Weiss bis 650 @595,405";
 
 // A window on weekdays, "1) 9-12 Uhr", City (90 s a unit), with a clock the test moves.
 struct Stoppuhr {
@@ -43,27 +43,41 @@ struct Stoppuhr {
     }
 };
 
-// Only the requests of the time line.
+// Only the texts of the time line, and the white where the seconds stood.
 QStringList zeit(const QStringList& texte) {
     QStringList l;
     for (const auto& t : texte) {
-        if (t.endsWith(",405")) {
+        if (t.endsWith(",405") && (t.startsWith("Text") || t == sekundenLeer)) {
             l << t;
         }
     }
     return l;
 }
 
+int stellen(int zahl) {
+    return static_cast<int>(QString::number(zahl).size());
+}
+
+// What a step draws for `dm`,`pf` DM at `min` minutes and `sek` seconds: the comma at 555, five
+// digits of 9 pixels right of the box's left edge at 510; each figure's box white behind it.
 QStringList anzeige(int dm, int pf, int min, int sek) {
     QStringList l;
-    const int spalte = dm >= 100 ? 510 : dm >= 10 ? 520 : 530;
+    const int spalte = 555 - 9 * stellen(dm);
+    if (spalte > 510) {
+        l << QString("Weiss bis %1 @510,380").arg(spalte);
+    }
     l << QString("Text2 %1 @%2,380").arg(dm).arg(spalte);
     if (pf >= 10) {
-        l << QString("Text3 %1 @550,380").arg(pf);
+        l << QString("Text3 %1 @560,380").arg(pf);
     } else {
-        l << "Text \"0\" @550,380" << QString("Text3 %1 @560,380").arg(pf);
+        l << "Text \"0\" @560,380" << QString("Text3 %1 @569,380").arg(pf);
     }
-    l << QString("Text4 %1 @515,405").arg(min) << QString("Text5 %1 @595,405").arg(sek);
+    l << "Weiss bis 650 @612,380";
+    // "M." and "S." after a blank take 25 and 19 pixels, rounded up.
+    l << QString("Text4 %1 @515,405").arg(min)
+      << QString("Weiss bis 595 @%1,405").arg(515 + 9 * stellen(min) + 25);
+    l << QString("Text5 %1 @595,405").arg(sek)
+      << QString("Weiss bis 650 @%1,405").arg(595 + 9 * stellen(sek) + 19);
     return l;
 }
 
@@ -88,6 +102,8 @@ private slots:
     void stopLaesstDieAnzeigeStehen();
     void uhrRueckwaerts();
     void lauftWochenlang();
+    void wahreWerteNachWochen_data();
+    void wahreWerteNachWochen();
 };
 
 void StoppuhrTest::stopVorDemStart() {
@@ -104,7 +120,8 @@ void StoppuhrTest::startLeertUndSchaltetUm() {
     s.fenster.zeit = 1000;
     s.kern.CmStart();
     QCOMPARE(liste(s.fenster.nehmen()),
-             (QStringList{"Start aus", "Stop an", kostenLeer, zeitLeer}));
+             (QStringList{"Start aus", "Stop an", kostenLeer, "Weiss bis 650 @614,380", zeitLeer,
+                          "Weiss bis 650 @614,405"}));
     QCOMPARE(int{s.kern.zustand().stoppen}, 1);
     QCOMPARE(s.kern.zustand().start_zeit, 1000);
     QCOMPARE(s.kern.zustand().start_zeit2, 1000);
@@ -205,9 +222,9 @@ void StoppuhrTest::zonenwechselBepreistNeu() {
     Stoppuhr s;
     s.fenster.zeit = 1000;
     s.start();
-    QCOMPARE(s.bei(30).mid(0, 2), (QStringList{"Text2 0 @530,380", "Text3 12 @550,380"}));
+    QCOMPARE(s.bei(30).mid(1, 2), (QStringList{"Text2 0 @546,380", "Text3 12 @560,380"}));
     s.kern.zustand().zone2 = 3; // 13 s a unit: 30 s are 3 units
-    QCOMPARE(s.bei(30).mid(0, 2), (QStringList{"Text2 0 @530,380", "Text3 36 @550,380"}));
+    QCOMPARE(s.bei(30).mid(1, 2), (QStringList{"Text2 0 @546,380", "Text3 36 @560,380"}));
 }
 
 // 12,40 DM must not leave its first digit beside a new 2,40 DM.
@@ -219,11 +236,12 @@ void StoppuhrTest::schmalereZahlLeertDieZeile() {
     for (int m = 60; m <= 1339; m += 60) {
         s.bei(m);
     }
-    QCOMPARE(s.bei(1339).mid(0, 2), (QStringList{"Text2 12 @520,380", "Text3 36 @550,380"}));
-    s.kern.zustand().zone2 = 1; // 90 s a unit: 15 units
     QCOMPARE(s.bei(1339).mid(0, 3),
-             (QStringList{kostenLeer, "Text2 1 @530,380", "Text3 80 @550,380"}));
-    QCOMPARE(s.bei(1339).first(), QString("Text2 1 @530,380"));
+             (QStringList{"Weiss bis 537 @510,380", "Text2 12 @537,380", "Text3 36 @560,380"}));
+    s.kern.zustand().zone2 = 1; // 90 s a unit: 15 units
+    // White from the box's edge up to the new figure, over the "12," that stood at 537.
+    QCOMPARE(s.bei(1339).mid(0, 3),
+             (QStringList{"Weiss bis 546 @510,380", "Text2 1 @546,380", "Text3 80 @560,380"}));
 }
 
 void StoppuhrTest::ohneAuswahlStehtDieAnzeige() {
@@ -235,7 +253,7 @@ void StoppuhrTest::ohneAuswahlStehtDieAnzeige() {
     s.kern.zustand().bild = 2; // a new day type empties the list
     QCOMPARE(s.bei(200), QStringList{});
     s.fenster.auswahl = 1; // "2) 21-5 Uhr", City: 240 s a unit
-    QCOMPARE(s.bei(250).mid(0, 2), (QStringList{"Text2 0 @530,380", "Text3 24 @550,380"}));
+    QCOMPARE(s.bei(250).mid(1, 2), (QStringList{"Text2 0 @546,380", "Text3 24 @560,380"}));
     QCOMPARE(zeit(s.bei(250)), (QStringList{"Text4 4 @515,405", "Text5 10 @595,405"}));
 }
 
@@ -265,10 +283,33 @@ void StoppuhrTest::lauftWochenlang() {
     const int zehnWochen = 10 * 7 * 24 * 3600;
     const auto texte = s.bei(zehnWochen - 1000);
     QVERIFY(!texte.isEmpty());
-    QCOMPARE(texte.first(), QString("Text2 32767 @510,380"));
-    QVERIFY(texte.contains("Text4 32767 @515,405"));
+    // Ten weeks at 12 s a unit: 504 000 units, 60480,00 DM, 100 800 minutes.
+    QCOMPARE(texte.first(), QString("Text2 60480 @510,380"));
+    QVERIFY(texte.contains("Text4 100800 @515,405"));
     s.fenster.zeit = std::numeric_limits<std::int32_t>::max();
     QVERIFY(!s.tick().isEmpty());
+}
+
+void StoppuhrTest::wahreWerteNachWochen_data() {
+    QTest::addColumn<int>("sekunden");
+    QTest::addColumn<QStringList>("texte");
+
+    // Fern, 12 s a unit: a minute is 5 units, 60 Pfennig.
+    QTest::newRow("32767 minutes") << 32767 * 60 << anzeige(19660, 20, 32767, 0);
+    QTest::newRow("32768 minutes") << 32768 * 60 << anzeige(19660, 80, 32768, 0);
+    QTest::newRow("60 days") << 60 * 24 * 3600 << anzeige(51840, 0, 86400, 0);
+    QTest::newRow("60 days and 59 s") << 60 * 24 * 3600 + 59 << anzeige(51840, 60, 86400, 59);
+}
+
+// Past 32 767 minutes (22 days) the minutes and the cost go on counting.
+void StoppuhrTest::wahreWerteNachWochen() {
+    QFETCH(int, sekunden);
+    QFETCH(QStringList, texte);
+    Stoppuhr s;
+    s.kern.zustand().zone2 = 4;
+    s.fenster.zeit = 1000;
+    s.start();
+    QCOMPARE(s.bei(sekunden), texte);
 }
 
 QTEST_APPLESS_MAIN(StoppuhrTest)

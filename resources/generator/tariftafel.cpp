@@ -13,8 +13,7 @@ std::string kostentext(double min, float laenge) {
     const long double n = tarif::einheiten(60.0L * static_cast<long double>(min), laenge);
     float P = 0;
     long double R = 0;
-    std::int16_t S = 0;
-    geldanzeige::berechnen(tarif::kostenDM(n), P, R, S);
+    geldanzeige::berechnen(tarif::kostenDM(n), P, R);
     char text[16];
     std::snprintf(text, sizeof text, "%d,%02d", static_cast<int>(geldanzeige::dmZahl(P)),
                   static_cast<int>(tarif::zuInt16(R)));

@@ -30,8 +30,8 @@ QImage kostenzeile(qreal verhaeltnis) {
     Zeichenflaeche f;
     f.neu(QSize(640, 480), verhaeltnis);
     f.text({420, 386}, "0,", s);
-    f.text({440, 386}, "0", s);
-    f.text({450, 386}, "0 DM", s);
+    f.text({434, 386}, "0", s);
+    f.text({443, 386}, "0 DM", s);
     return f.bildDaten().copy(QRect(QPoint(384, 386) * verhaeltnis, QSize(120, 20) * verhaeltnis));
 }
 
@@ -97,7 +97,7 @@ private slots:
     }
 
     void textInVollerAufloesung() {
-        QVERIFY(QTest::qWaitFor([&] { return a->flaeche().textBei({450, 386}) == "0 DM"; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return a->flaeche().textBei({443, 386}) == "0 DM"; }, 2000));
         const QImage gezeigt = a->flaeche().bildDaten().copy(768, 772, 240, 40);
         QCOMPARE(gezeigt, kostenzeile(2.0));
         // Not the coarse line of a plain screen, enlarged.
@@ -147,7 +147,7 @@ private slots:
             rahmen->move(s->geometry().topLeft());
             QTRY_COMPARE(a->fenster->devicePixelRatioF(), s->devicePixelRatio());
             QTRY_COMPARE(a->flaeche().bildDaten().devicePixelRatio(), s->devicePixelRatio());
-            QTRY_VERIFY(a->flaeche().textBei({450, 386}) == "0 DM");
+            QTRY_VERIFY(a->flaeche().textBei({443, 386}) == "0 DM");
         }
     }
 };

@@ -138,8 +138,8 @@ private slots:
 
     void amAnfang() {
         QVERIFY(stehtDa({420, 386}, "0,"));
-        QCOMPARE(a->flaeche().textBei({440, 386}), QString("0"));
-        QCOMPARE(a->flaeche().textBei({450, 386}), QString("0 DM"));
+        QCOMPARE(a->flaeche().textBei({434, 386}), QString("0"));
+        QCOMPARE(a->flaeche().textBei({443, 386}), QString("0 DM"));
         QVERIFY(a->mitId(109)->isEnabled());
         QVERIFY(a->mitId(116)->isEnabled());
         QCOMPARE(a->flaeche().bildDaten().pixel(505, 400), qRgb(0, 0, 0));
@@ -150,8 +150,8 @@ private slots:
         zeitfensterWaehlen(0);
         a->klick(113);
         eingeben("30");
-        QVERIFY(stehtDa({410, 386}, "16,"));
-        QCOMPARE(a->flaeche().textBei({440, 386}), QString("68 DM"));
+        QVERIFY(stehtDa({411, 386}, "16,"));
+        QCOMPARE(a->flaeche().textBei({434, 386}), QString("68 DM"));
         QVERIFY(a->bemalt({410, 386, 20, 20}));
         QVERIFY(a->bemalt({440, 386, 40, 20}));
         // The "0" of the earlier 0,00 DM is gone: the blanks cleared the line first.
@@ -234,6 +234,27 @@ private slots:
         QCOMPARE(l->item(2)->text(), QString("b"));
     }
 
+    // Whatever was scrolled to and chosen in the old list, the new one shows "1)" at the top
+    // and nothing chosen.
+    void neueListeZeigtDenAnfang() {
+        QListWidget* l = liste();
+        a->klick(103);
+        for (int id : {106, 103, 105, 103, 104, 106, 106}) {
+            QCoreApplication::processEvents();
+            l->scrollToBottom();
+            zeitfensterWaehlen(l->count() - 1);
+            // Lists longer than three entries scroll.
+            QCOMPARE(l->itemAt(QPoint(2, 2))->text().startsWith("1)"), l->count() <= 3);
+            a->klick(id);
+            QCoreApplication::processEvents();
+            const QListWidgetItem* oben = l->itemAt(QPoint(2, 2));
+            QVERIFY(oben);
+            QVERIFY2(oben->text().startsWith("1)"), qPrintable(oben->text()));
+            QCOMPARE(a->fenster->auswahlIndex(), std::int16_t{-1});
+            QCOMPARE(l->currentRow(), -1);
+        }
+    }
+
     void neuMalenStelltHerOhneStoppuhr_data() {
         QTest::addColumn<QString>("anlass");
         QTest::newRow("aus dem Symbol") << "wiederhergestellt";
@@ -276,8 +297,8 @@ private slots:
         QCOMPARE(a->flaeche().bildDaten().pixel(505, 400), qRgb(0, 0, 0));
         QCOMPARE(a->flaeche().bildDaten().pixel(520, 366), qRgb(0, 0, 0));
         QCOMPARE(a->flaeche().bildDaten().pixel(560, 366), qRgb(255, 255, 255));
-        QCOMPARE(a->flaeche().textBei({410, 386}), QString("16,"));
-        QCOMPARE(a->flaeche().textBei({440, 386}), QString("68 DM"));
+        QCOMPARE(a->flaeche().textBei({411, 386}), QString("16,"));
+        QCOMPARE(a->flaeche().textBei({434, 386}), QString("68 DM"));
     }
 
     void texteUndSchrift() {

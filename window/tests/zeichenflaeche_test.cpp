@@ -51,6 +51,43 @@ private slots:
         QVERIFY(!f.text({410, 386}, "17,", s).isEmpty());
     }
 
+    // A text's cell reaches as far as its ink: the half pixel of a comma counts whole.
+    void zelleBisZumEndeDerSchrift_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("breite");
+        QTest::newRow("digit") << "0" << 9;
+        QTest::newRow("digits and comma") << "16," << 23;
+        QTest::newRow("Pfennig") << "68 DM" << 52;
+        QTest::newRow("seconds") << "59 S." << 37;
+    }
+    void zelleBisZumEndeDerSchrift() {
+        QFETCH(QString, text);
+        QFETCH(int, breite);
+        const std::string utf8 = text.toStdString();
+        QCOMPARE(f.breite(utf8, s), breite);
+        const QRect r = f.text({400, 386}, utf8, s);
+        QCOMPARE(r, QRect(400, 386, breite, 20));
+        QVERIFY(weiss({400 + breite, 386, 20, 20}));
+    }
+
+    // A rectangle made white takes what stood in it; the same rectangle again draws nothing
+    // until something is drawn over it.
+    void rechteckWeiss() {
+        f.text({400, 386}, "16,", s);
+        const QRect r(395, 386, 20, 20);
+        QCOMPARE(f.weiss(r), r);
+        QVERIFY(weiss(r));
+        QVERIFY(f.textBei({400, 386}).isEmpty());
+        QVERIFY(f.weiss(r).isEmpty());
+        // A text beside it leaves it alone; one over it does not.
+        f.text({415, 386}, "68 DM", s);
+        QVERIFY(f.weiss(r).isEmpty());
+        f.text({405, 386}, "1", s);
+        QCOMPARE(f.weiss(r), r);
+        QVERIFY(f.weiss({}).isEmpty());
+        QCOMPARE(f.zeile(386).text, QString("68 DM"));
+    }
+
     void linieOhneEndpunkt_data() {
         QTest::addColumn<QPoint>("von");
         QTest::addColumn<QPoint>("bis");
