@@ -66,10 +66,11 @@ QString alsName(const char* text) {
 } // namespace
 
 TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
-    : QWidget(parent), rechenkern(*this), vorlagen(vorlagen), lesezeilen(this, flaeche_) {
+    : QWidget(parent), rechenkern(*this), vorlagen(vorlagen), zugang(this, flaeche_) {
     // The surface covers every pixel; Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     QButtonGroup* gruppe = nullptr;
+    QWidget* rahmen = nullptr;
     for (std::size_t i = 0; i < steuerelemente.size(); ++i) {
         const Steuerelement& s = steuerelemente[i];
         const QString text = QString::fromUtf8(s.text ? s.text : "");
@@ -80,12 +81,13 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
             w = knopf = new TButton(text, this);
             break;
         case Art::Radio:
-            w = knopf = new TRadioButton(text, this);
             // Its own exclusive group, which goes before the exclusion among all of the
-            // window's radio buttons.
+            // window's radio buttons, in a panel that names the group.
             if (!gruppe) {
                 gruppe = new QButtonGroup(this);
+                rahmen = zugang.neueGruppe();
             }
+            w = knopf = new TRadioButton(text, rahmen);
             gruppe->addButton(knopf);
             break;
         case Art::Text:
@@ -106,7 +108,20 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
             w->setAccessibleName(alsName(steuerelemente[s.beschriftung - 1].text));
             static_cast<QLabel*>(steuer[s.beschriftung - 1])->setBuddy(w);
         }
-        if (knopf && s.befehl) {
+        if (auto* r = dynamic_cast<TRadioButton*>(knopf); r && s.befehl) {
+            // The command follows the check mark, which an assistive technology's toggle sets
+            // without a click; a click on the button already checked runs it again.
+            connect(r, &QAbstractButton::toggled, this, [this, b = s.befehl](bool an) {
+                if (an) {
+                    (this->*b)();
+                }
+            });
+            connect(r, &QAbstractButton::clicked, this, [this, r, b = s.befehl] {
+                if (!r->klickSchalteteUm()) {
+                    (this->*b)();
+                }
+            });
+        } else if (knopf && s.befehl) {
             connect(knopf, &QAbstractButton::clicked, this, s.befehl);
         }
         steuer[i] = w;
@@ -114,10 +129,7 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
     start = static_cast<TButton*>(mitId(109));
     stop = static_cast<TButton*>(mitId(116));
 
-    // The painted figures, for screen readers: the cost line and the stopwatch's two lines.
-    lesezeilen.anmelden(386, "Kosten");
-    lesezeilen.anmelden(380, "Stoppuhr, Kosten");
-    lesezeilen.anmelden(405, "Stoppuhr, Zeit");
+    zugang.aufbauen(eing1);
 
     if (vorlagen) {
         kasten1 = std::make_unique<TDialog>(this, vorlagen(3));
@@ -205,9 +217,11 @@ void TDrawWindow::rechne(float x) {
 }
 void TDrawWindow::CmStart() {
     rechenkern.CmStart();
+    zugang.stoppuhrGestartet();
 }
 void TDrawWindow::CmStop() {
     rechenkern.CmStop();
+    zugang.stoppuhrAngehalten();
 }
 
 void TDrawWindow::eingabeLesen(std::string& str) {
@@ -229,5 +243,6 @@ std::int32_t TDrawWindow::uhr() {
     return monotoneSekunden();
 }
 void TDrawWindow::piep() {
+    zugang.dauerErreicht(rechenkern.zustand().eingabe_in_zahl);
     MessageBeep(-1);
 }

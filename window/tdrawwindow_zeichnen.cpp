@@ -84,7 +84,7 @@ Zeichenflaeche& TDrawWindow::flaeche() {
 }
 
 void TDrawWindow::zeigen(const QRect& r) {
-    lesezeilen.vormerken();
+    zugang.vormerken();
     if (!imMalen && !r.isEmpty()) {
         update(r);
     }
@@ -103,7 +103,7 @@ void TDrawWindow::paintEvent(QPaintEvent* e) {
         imMalen = true;
         Paint();
         imMalen = false;
-        lesezeilen.vormerken();
+        zugang.vormerken();
         if (e->rect() != rect()) {
             update();
         }
