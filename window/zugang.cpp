@@ -139,7 +139,9 @@ void Zugang::stoppuhrAngehalten() {
 void Zugang::dauerErreicht(int minuten) {
     if (!dauerGesagt) {
         dauerGesagt = true;
-        sagen(QString("Dauer von %1 Minuten erreicht").arg(minuten));
+        sagen(
+            QString(minuten == 1 ? "Dauer von %1 Minute erreicht" : "Dauer von %1 Minuten erreicht")
+                .arg(minuten));
     }
 }
 

@@ -383,7 +383,7 @@ private slots:
         a->fenster->piep();
         a->fenster->piep();
         QCOMPARE(gesagt.size(), 2);
-        QCOMPARE(gesagt.last(), QString("Dauer von 1 Minuten erreicht"));
+        QCOMPARE(gesagt.last(), QString("Dauer von 1 Minute erreicht"));
         a->klick(116);
         QCOMPARE(gesagt.size(), 3);
         QCOMPARE(gesagt.last(), "Stoppuhr angehalten bei " + a->flaeche().zeile(405).text + ", " +
@@ -391,9 +391,10 @@ private slots:
         QVERIFY(gesagt.last().contains(" M.") && gesagt.last().endsWith(" DM"));
         // A new run may reach its limit again.
         a->klick(109);
+        a->fenster->kern().zustand().eingabe_in_zahl = 30;
         a->fenster->piep();
         QCOMPARE(gesagt.size(), 5);
-        QCOMPARE(gesagt.last(), QString("Dauer von 1 Minuten erreicht"));
+        QCOMPARE(gesagt.last(), QString("Dauer von 30 Minuten erreicht"));
     }
 
     // Tabbing into the field: the focus is reported before the selection of its text, which
