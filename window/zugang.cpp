@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <utility>
 
 #include "zeichenflaeche.h"
 
@@ -47,11 +48,6 @@ QAccessibleInterface* fabrik(const QString& klasse, QObject* o) {
 } // namespace
 
 Ansage::Ansage(QWidget* fenster) : QWidget(fenster) {
-    static const bool eingerichtet = [] {
-        QAccessible::installFactory(fabrik);
-        return true;
-    }();
-    (void)eingerichtet;
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 1, 1);
@@ -75,6 +71,11 @@ Gruppe::Gruppe(const QString& name, QWidget* fenster) : QGroupBox(name, fenster)
 
 Zugang::Zugang(QWidget* fenster, const Zeichenflaeche& flaeche)
     : fenster(fenster), flaeche(flaeche), lesezeilen(fenster, flaeche) {
+    // Once for the program, before the window's controls are made and asked for.
+    static bool eingerichtet = false;
+    if (!std::exchange(eingerichtet, true)) {
+        QAccessible::installFactory(fabrik);
+    }
     lesezeilen.geaendert = [this](int y, const QString& text) { gelesen(y, text); };
 }
 

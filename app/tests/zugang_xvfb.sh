@@ -16,16 +16,17 @@ if [ -z "${TG_PRIVATER_BUS:-}" ]; then
         command -v "$werkzeug" >/dev/null || { echo "FAIL: $werkzeug is missing"; exit 1; }
     done
     /usr/bin/python3 -c "import pyatspi" || { echo "FAIL: python3-pyatspi is missing"; exit 1; }
+    rm -rf "$arbeit" && mkdir -p "$arbeit"
     if [ "$art" = orca ]; then
         command -v orca >/dev/null || { echo "FAIL: orca is missing"; exit 1; }
-        # Orca refuses to start beside another Orca of the same user, even on another display.
-        for _ in $(seq 120); do
-            pgrep -u "$(id -u)" -x orca >/dev/null || break
-            sleep 0.5
-        done
-        pgrep -u "$(id -u)" -x orca >/dev/null && { echo "FAIL: another Orca keeps running"; exit 1; }
+        # Orca refuses to start beside another Orca of the same user, even on another display:
+        # runs of this test (of the dev and asan builds, say) take turns.
+        TG_PRIVATER_BUS=1 flock -E 75 -w 150 "${TMPDIR:-/tmp}/telefongebuehren-orca-$(id -u).lock" \
+            dbus-run-session -- bash "$0" "$@" 2>"$arbeit/bus.log"
+        status=$?
+        [ "$status" -eq 75 ] && echo "FAIL: another run of this test kept Orca for 150 s"
+        exit "$status"
     fi
-    rm -rf "$arbeit" && mkdir -p "$arbeit"
     TG_PRIVATER_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2>"$arbeit/bus.log"
 fi
 
@@ -80,6 +81,7 @@ warte() { # PATTERN [SECONDS]: waits until Orca spoke an utterance matching PATT
     done
     echo "Orca spoke since the last step:"
     seitMarke | sed 's/^/  /'
+    [ "$marke" -eq 0 ] && tail -n 5 "$log"
     scheitern "Orca did not speak /$1/"
 }
 taste() { # KEY...: each key, then the time Orca takes for it
@@ -90,6 +92,12 @@ taste() { # KEY...: each key, then the time Orca takes for it
     done
 }
 
+# An Orca of this user outside these tests (a desktop session, say) must end first.
+for _ in $(seq 100); do
+    pgrep -u "$(id -u)" -x orca >/dev/null || break
+    sleep 0.5
+done
+pgrep -u "$(id -u)" -x orca >/dev/null && scheitern "another Orca of this user keeps running"
 # Orca writes its debug file through a buffer, flushed only now and then, but line by line to
 # a terminal: it writes to the terminal of `script`, which copies every line to the log at once.
 SHELL=/bin/sh script -qfec "exec orca --debug-file=/dev/stdout" "$log" >/dev/null 2>&1 &
