@@ -50,7 +50,8 @@ QAccessibleInterface* fabrik(const QString& klasse, QObject* o) {
 Ansage::Ansage(QWidget* fenster) : QWidget(fenster) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    setGeometry(0, 0, 1, 1);
+    // No place on screen, where a review of the window would read the last message.
+    setGeometry(0, 0, 0, 0);
     hide();
 }
 
@@ -65,6 +66,11 @@ void Ansage::sagen(const QString& text) {
     }
     QAccessibleEvent e(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&e);
+}
+
+Meldeleiste::Meldeleiste(QWidget* fenster) : QStatusBar(fenster) {
+    setSizeGripEnabled(false);
+    setGeometry(0, 0, 0, 0);
 }
 
 Gruppe::Gruppe(const QString& name, QWidget* fenster) : QGroupBox(name, fenster) {}
@@ -102,7 +108,7 @@ void Zugang::aufbauen(QLineEdit* feld) {
     lesezeilen.anmelden(kostenZeile, "Kosten");
     lesezeilen.anmelden(stoppuhrKostenZeile, "Stoppuhr, Kosten");
     lesezeilen.anmelden(stoppuhrZeitZeile, "Stoppuhr, Zeit");
-    ansage_ = new Ansage(fenster);
+    ansage_ = new Ansage(new Meldeleiste(fenster));
     feld->installEventFilter(this);
 }
 

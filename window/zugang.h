@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QStatusBar>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -26,6 +27,16 @@ protected:
 
 private:
     QString text_;
+};
+
+// The status bar the notification is in, which draws nothing and takes no place: screen readers
+// speak a status bar's notification as it is, without calling it a notification.
+class Meldeleiste : public QStatusBar {
+public:
+    explicit Meldeleiste(QWidget* fenster);
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
 };
 
 // The named group of a row of radio buttons: a panel that draws nothing, neither frame nor

@@ -114,8 +114,10 @@ fenster=$(wait_for_window "$prog" 10 "Alle Angaben ohne") || scheitern "no main 
 xdotool windowfocus --sync "$fenster"
 warte "Alle Angaben ohne Gewähr frame"
 warte "^'Info push button"
-# Nothing is announced while the welcome dialog is in front, nor as the window appears.
-seitMarke | grep -q "notification" && scheitern "a notification before any request"
+# An announcement is an utterance of its own, such as '16,68 DM.'{...}; flat review reads a
+# line as 'text'[...]. None while the welcome dialog is in front, nor as the window appears.
+ansage="^'[^']*'\{"
+seitMarke | grep -E "$ansage" | grep -qE "DM|Stoppuhr" && scheitern "an announcement before any request"
 
 # A request by keyboard alone: Werktage, 30 minutes, Region 200, "1) 9-12 Uhr".
 markieren
@@ -134,11 +136,11 @@ taste Tab Tab Tab
 warte "List with 6 items"
 markieren
 taste Down
-warte "DM"
+warte "^'[0-9]+,[0-9][0-9] DM\.'\{"
 markieren
 taste Up
 warte "1\) 9-12 Uhr"
-warte "^'(notification )?16,68 DM"
+warte "^'16,68 DM\.'\{"
 sleep 1
 [ "$(seitMarke | grep -c "16,68 DM")" -eq 1 ] || scheitern "16,68 DM not spoken exactly once"
 
@@ -148,16 +150,16 @@ warte "Region 200"
 markieren
 taste Up
 warte "Region 50"
-warte "^'(notification )?[0-9]+,[0-9][0-9] DM"
+warte "^'8,40 DM\.'\{"
 seitMarke | grep -q "16,68 DM" && scheitern "the old cost spoken again after the zone change"
-zone50=$(seitMarke | grep -oE "[0-9]+,[0-9][0-9] DM" | tail -1)
-echo "Region 50: $zone50"
 
-# The stopwatch: Start says so, the figures are read in flat review, Stop tells where it stood.
+# The stopwatch: Start says so, the running figures are not spoken but read in flat review,
+# Stop tells where it stood.
 markieren
 taste Tab space
-warte "Stoppuhr gestartet"
+warte "^'Stoppuhr gestartet\.'\{"
 sleep 2.2
+seitMarke | grep -E "$ansage" | grep -q " S\." && scheitern "the running stopwatch announced"
 # Flat review, line by line upwards from the focus on Stop, to the stopwatch's two lines.
 markieren
 for _ in $(seq 10); do
@@ -167,9 +169,8 @@ for _ in $(seq 10); do
 done
 warte "[0-9]+ M\. [0-9]+ S\."
 warte "'[^']*0,[0-9][0-9] DM"
-seitMarke | grep -qE "notification [0-9]+ M\." && scheitern "the running stopwatch announced"
 markieren
 taste space
-warte "Stoppuhr angehalten bei [0-9]+ M\. [0-9]+ S\., 0,[0-9][0-9] DM"
+warte "^'Stoppuhr angehalten bei [0-9]+ M\. [0-9]+ S\., 0,[0-9][0-9] DM\.'\{"
 ohneWarnungen
 echo "PASS"

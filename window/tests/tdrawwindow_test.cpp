@@ -86,7 +86,8 @@ private slots:
         QCOMPARE(std::count_if(kinder.begin(), kinder.end(),
                                [&](QWidget* k) {
                                    return imFenster(k) && !dynamic_cast<Lesezeile*>(k) &&
-                                          !dynamic_cast<Ansage*>(k) && !dynamic_cast<Gruppe*>(k);
+                                          !dynamic_cast<Meldeleiste*>(k) &&
+                                          !dynamic_cast<Gruppe*>(k);
                                }),
                  22);
         QWidget* w = a->kind(static_cast<std::size_t>(nr - 1));

@@ -30,6 +30,7 @@ void mithoeren(QAccessibleEvent* e) {
     }
     if (e->type() == QAccessible::ObjectShow && dynamic_cast<Ansage*>(e->object())) {
         QCOMPARE(int(e->accessibleInterface()->role()), int(QAccessible::Notification));
+        QCOMPARE(int(e->accessibleInterface()->parent()->role()), int(QAccessible::StatusBar));
         gesagt << e->accessibleInterface()->text(QAccessible::Name);
     }
     if (qobject_cast<QLineEdit*>(e->object())) {
