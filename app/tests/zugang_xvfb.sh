@@ -172,5 +172,10 @@ warte "'[^']*0,[0-9][0-9] DM"
 markieren
 taste space
 warte "^'Stoppuhr angehalten bei [0-9]+ M\. [0-9]+ S\., 0,[0-9][0-9] DM\.'\{"
+# Back into the duration field, which holds 30 now: announced with its label as well.
+warte "List with 6 items"
+markieren
+taste shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+warte "^'Dauer in Minuten: +text"
 ohneWarnungen
 echo "PASS"
