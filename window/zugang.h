@@ -70,8 +70,6 @@ public:
     void stoppuhrAngehalten();
     void dauerErreicht(int minuten);
 
-    const Ansage* ansage() const { return ansage_; }
-
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
