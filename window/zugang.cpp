@@ -155,8 +155,9 @@ void Zugang::dauerErreicht(int minuten) {
 bool Zugang::eventFilter(QObject* o, QEvent* e) {
     // Tabbing into the field selects its text at once, and Qt reports that caret move before
     // the focus: a screen reader takes the move for the focus change and says nothing, not even
-    // the label. The field gets the focus as by any other means and selects its text after the
-    // focus has been reported.
+    // the label. Reporting the focus once more first does not help: Orca drops the earlier of
+    // two equal reports. The field gets the focus as by any other means and selects its text
+    // after the focus has been reported.
     auto* feld = qobject_cast<QLineEdit*>(o);
     if (feld && e->type() == QEvent::FocusIn) {
         const auto grund = static_cast<QFocusEvent*>(e)->reason();
@@ -165,10 +166,11 @@ bool Zugang::eventFilter(QObject* o, QEvent* e) {
             feld->inputMask().isEmpty() && !feld->hasSelectedText()) {
             QFocusEvent ohneAuswahl(QEvent::FocusIn, Qt::OtherFocusReason);
             QCoreApplication::sendEvent(feld, &ohneAuswahl);
+            // Typing that came first stands as typed.
             QMetaObject::invokeMethod(
                 feld,
-                [feld] {
-                    if (feld->hasFocus() && !feld->hasSelectedText()) {
+                [feld, text = feld->text()] {
+                    if (feld->hasFocus() && !feld->hasSelectedText() && feld->text() == text) {
                         feld->selectAll();
                     }
                 },

@@ -180,12 +180,13 @@ def main():
             "Start not enabled again")
 
     # Dialogs with their titles.
-    aktion(finden(haupt, pyatspi.ROLE_PUSH_BUTTON, "Info"), "press")
-    info = warte(lambda: fenster(app, pyatspi.ROLE_DIALOG, "Information"))
-    if pruefen(info, "Info opens no dialog titled Information"):
-        aktion(finden(info, pyatspi.ROLE_PUSH_BUTTON), "press")
-        pruefen(warte(lambda: not fenster(app, pyatspi.ROLE_DIALOG, "Information")),
-                "the Information dialog stays open")
+    for knopfname, titel in [("Info", "Information"), ("Begriffe", "Begriffe")]:
+        aktion(finden(haupt, pyatspi.ROLE_PUSH_BUTTON, knopfname), "press")
+        dialog = warte(lambda: fenster(app, pyatspi.ROLE_DIALOG, titel))
+        if pruefen(dialog, f"{knopfname} opens no dialog titled {titel}"):
+            aktion(finden(dialog, pyatspi.ROLE_PUSH_BUTTON), "press")
+            pruefen(warte(lambda: not fenster(app, pyatspi.ROLE_DIALOG, titel)),
+                    f"the dialog {titel} stays open")
     aktion(finden(haupt, pyatspi.ROLE_PUSH_BUTTON, "Ende"), "press")
     frage = warte(lambda: fenster(app, pyatspi.ROLE_ALERT, "Telefongebühren") or
                   fenster(app, pyatspi.ROLE_DIALOG, "Telefongebühren"))
