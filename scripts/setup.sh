@@ -9,6 +9,7 @@ packages=(
   fonts-liberation2
   libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick twm
+  at-spi2-core python3-pyatspi orca dbus-bin dbus-daemon procps
   desktop-file-utils appstream dpkg-dev file
   lintian man-db bsdextrautils libxml2-utils librsvg2-bin
   weston qt6-wayland libweston-10-dev

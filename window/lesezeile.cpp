@@ -46,7 +46,11 @@ void Lesezeilen::setzen() {
     for (const auto& z : zeilen_) {
         if (z) {
             const auto zeile = flaeche.zeile(z->y());
+            const bool anders = zeile.text != z->text();
             z->setzen(zeile.text, zeile.rechteck);
+            if (anders && geaendert) {
+                geaendert(z->y(), zeile.text);
+            }
         }
     }
 }

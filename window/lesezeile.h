@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <functional>
 #include <vector>
 
 class Zeichenflaeche;
@@ -29,6 +30,8 @@ public:
     Lesezeilen(QWidget* fenster, const Zeichenflaeche& flaeche);
     void anmelden(int y, const QString& beschreibung);
     void vormerken();
+    // Called with a row's top and its new text, for each row whose text changed.
+    std::function<void(int y, const QString& text)> geaendert;
 
 private:
     void setzen();

@@ -25,6 +25,12 @@ TRadioButton::TRadioButton(const QString& text, QWidget* eltern) : QRadioButton(
     setAutoExclusive(true);
 }
 
+void TRadioButton::nextCheckState() {
+    // Qt calls this only from a click, just before the click is reported.
+    umgeschaltet = true;
+    QRadioButton::nextCheckState();
+}
+
 TStatic::TStatic(const QString& text, QWidget* eltern) : Textzeile(text, eltern) {
     setFont(schriften::bedienschrift());
 }

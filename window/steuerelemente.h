@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 #include "textzeile.h"
 
@@ -24,6 +25,15 @@ protected:
 class TRadioButton : public QRadioButton {
 public:
     TRadioButton(const QString& text, QWidget* eltern);
+    // True once after a click that changed the check mark; false after a click on the button
+    // already checked, which leaves it as it is.
+    bool klickSchalteteUm() { return std::exchange(umgeschaltet, false); }
+
+protected:
+    void nextCheckState() override;
+
+private:
+    bool umgeschaltet = false;
 };
 
 // Left-aligned static text, broken at blanks within its rectangle.

@@ -66,10 +66,11 @@ QString alsName(const char* text) {
 } // namespace
 
 TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
-    : QWidget(parent), rechenkern(*this), vorlagen(vorlagen), lesezeilen(this, flaeche_) {
+    : QWidget(parent), rechenkern(*this), vorlagen(vorlagen), zugang(this, flaeche_) {
     // The surface covers every pixel; Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     QButtonGroup* gruppe = nullptr;
+    QWidget* rahmen = nullptr;
     for (std::size_t i = 0; i < steuerelemente.size(); ++i) {
         const Steuerelement& s = steuerelemente[i];
         const QString text = QString::fromUtf8(s.text ? s.text : "");
@@ -80,12 +81,13 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
             w = knopf = new TButton(text, this);
             break;
         case Art::Radio:
-            w = knopf = new TRadioButton(text, this);
             // Its own exclusive group, which goes before the exclusion among all of the
-            // window's radio buttons.
+            // window's radio buttons, in a panel that names the group.
             if (!gruppe) {
                 gruppe = new QButtonGroup(this);
+                rahmen = zugang.neueGruppe();
             }
+            w = knopf = new TRadioButton(text, rahmen);
             gruppe->addButton(knopf);
             break;
         case Art::Text:
@@ -106,11 +108,28 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
             w->setAccessibleName(alsName(steuerelemente[s.beschriftung - 1].text));
             static_cast<QLabel*>(steuer[s.beschriftung - 1])->setBuddy(w);
         }
-        if (knopf && s.befehl) {
-            connect(knopf, &QAbstractButton::clicked, this, [this, befehl = s.befehl] {
-                (this->*befehl)();
+        if (s.befehl && knopf) {
+            // Each command is followed by the recalculation, in the same event.
+            const auto befehl = [this, b = s.befehl] {
+                (this->*b)();
                 aktualisieren();
-            });
+            };
+            if (auto* r = dynamic_cast<TRadioButton*>(knopf)) {
+                // The command follows the check mark, which an assistive technology's toggle
+                // sets without a click; a click on the button already checked runs it again.
+                connect(r, &QAbstractButton::toggled, this, [befehl](bool an) {
+                    if (an) {
+                        befehl();
+                    }
+                });
+                connect(r, &QAbstractButton::clicked, this, [r, befehl] {
+                    if (!r->klickSchalteteUm()) {
+                        befehl();
+                    }
+                });
+            } else {
+                connect(knopf, &QAbstractButton::clicked, this, befehl);
+            }
         }
         steuer[i] = w;
     }
@@ -122,10 +141,7 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
     zeitgeber.setTimerType(Qt::PreciseTimer);
     connect(&zeitgeber, &QTimer::timeout, this, [this] { EvTimer(1); });
 
-    // The painted figures, for screen readers: the cost line and the stopwatch's two lines.
-    lesezeilen.anmelden(386, "Kosten");
-    lesezeilen.anmelden(380, "Stoppuhr, Kosten");
-    lesezeilen.anmelden(405, "Stoppuhr, Zeit");
+    zugang.aufbauen(eing1);
 
     if (vorlagen) {
         kasten1 = std::make_unique<TDialog>(this, vorlagen(3));
@@ -219,9 +235,11 @@ void TDrawWindow::rechne(float x) {
 }
 void TDrawWindow::CmStart() {
     rechenkern.CmStart();
+    zugang.stoppuhrGestartet();
 }
 void TDrawWindow::CmStop() {
     rechenkern.CmStop();
+    zugang.stoppuhrAngehalten();
 }
 
 void TDrawWindow::eingabeLesen(std::string& str) {
@@ -249,5 +267,6 @@ std::int32_t TDrawWindow::uhr() {
     return static_cast<std::int32_t>(millisekunden() / 1000 % 2000000000);
 }
 void TDrawWindow::piep() {
+    zugang.dauerErreicht(rechenkern.zustand().eingabe_in_zahl);
     MessageBeep(-1);
 }

@@ -12,12 +12,12 @@
 
 #include "dialogvorlage.h"
 #include "fensterdienste.h"
-#include "lesezeile.h"
 #include "rechenkern.h"
 #include "schriften.h"
 #include "steuerelemente.h"
 #include "tdialog.h"
 #include "zeichenflaeche.h"
+#include "zugang.h"
 
 // The program's window, the client of the frame: the 22 controls, the tariff table pictures, the
 // recalculation and the text and line drawing the calculation asks for. Everything is drawn at
@@ -126,7 +126,7 @@ private:
     std::unique_ptr<TFont> pFont;
     QTimer zeitgeber;
     Zeichenflaeche flaeche_;
-    Lesezeilen lesezeilen;
+    Zugang zugang;
     // The surface must be cleared and painted afresh before it is shown.
     bool ungueltig = true;
     bool imMalen = false;

@@ -105,7 +105,7 @@ Zeichenflaeche& TDrawWindow::flaeche() {
 }
 
 void TDrawWindow::zeigen(const QRect& r) {
-    lesezeilen.vormerken();
+    zugang.vormerken();
     if (imMalen || r.isEmpty()) {
         return;
     }
@@ -129,7 +129,7 @@ void TDrawWindow::paintEvent(QPaintEvent* e) {
         imMalen = true;
         Paint();
         imMalen = false;
-        lesezeilen.vormerken();
+        zugang.vormerken();
         if (e->rect() != rect()) {
             update();
         }

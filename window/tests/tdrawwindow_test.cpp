@@ -8,6 +8,7 @@
 #include "lesezeile.h"
 #include "piep.h"
 #include "textzeile.h"
+#include "zugang.h"
 
 class TDrawWindowTest : public QObject {
     Q_OBJECT
@@ -75,17 +76,28 @@ private slots:
         QFETCH(int, id);
         QFETCH(QString, text);
         QFETCH(QRect, rechteck);
-        const auto kinder = a->fenster->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        // The controls stand in the window, the radio buttons in their group's panel there.
+        const auto imFenster = [this](const QWidget* k) {
+            const QWidget* e = k->parentWidget();
+            return e == a->fenster ||
+                   (dynamic_cast<const Gruppe*>(e) && e->parentWidget() == a->fenster);
+        };
+        const auto kinder = a->fenster->findChildren<QWidget*>();
         QCOMPARE(std::count_if(kinder.begin(), kinder.end(),
-                               [](QWidget* k) { return !dynamic_cast<Lesezeile*>(k); }),
+                               [&](QWidget* k) {
+                                   return imFenster(k) && !dynamic_cast<Lesezeile*>(k) &&
+                                          !dynamic_cast<Meldeleiste*>(k) &&
+                                          !dynamic_cast<Gruppe*>(k);
+                               }),
                  22);
         QWidget* w = a->kind(static_cast<std::size_t>(nr - 1));
         QVERIFY(w);
-        QCOMPARE(w->parentWidget(), a->fenster);
+        QVERIFY(imFenster(w));
+        QCOMPARE(klasse == "TRadioButton", w->parentWidget() != a->fenster);
         if (id != -1) {
             QCOMPARE(a->mitId(id), w);
         }
-        QCOMPARE(w->geometry(), rechteck);
+        QCOMPARE(QRect(w->mapTo(a->fenster, QPoint(0, 0)), w->size()), rechteck);
         QVERIFY(w->isVisible());
         const QFontMetrics m(w->font());
         if (klasse == "TButton") {

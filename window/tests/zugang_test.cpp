@@ -1,9 +1,13 @@
 #include <QAccessible>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 
 #include "fenster_fixture.h"
 #include "lesezeile.h"
+#include "tariftabelle.h"
+#include "zugang.h"
 
 #ifdef TG_MIT_QPA
 #include <private/qguiapplication_p.h>
@@ -13,13 +17,24 @@
 
 namespace {
 
-// The names announced for the painted lines, in order, while a test listens.
+// The names announced for the painted lines, in order, while a test listens; the messages the
+// notification spoke; what was reported of the duration field.
 QStringList angesagt;
+QStringList gesagt;
+QList<QAccessible::Event> feldEreignisse;
 
 void mithoeren(QAccessibleEvent* e) {
     if (e->type() == QAccessible::NameChanged && dynamic_cast<Lesezeile*>(e->object())) {
         angesagt << e->accessibleInterface()->text(QAccessible::Description) + ": " +
                         e->accessibleInterface()->text(QAccessible::Name);
+    }
+    if (e->type() == QAccessible::ObjectShow && dynamic_cast<Ansage*>(e->object())) {
+        QCOMPARE(int(e->accessibleInterface()->role()), int(QAccessible::Notification));
+        QCOMPARE(int(e->accessibleInterface()->parent()->role()), int(QAccessible::StatusBar));
+        gesagt << e->accessibleInterface()->text(QAccessible::Name);
+    }
+    if (qobject_cast<QLineEdit*>(e->object())) {
+        feldEreignisse << e->type();
     }
 }
 
@@ -50,11 +65,41 @@ class ZugangTest : public QObject {
         return QTest::qWaitFor([&] { return zeile(beschreibung)->text(QAccessible::Name) == text; },
                                2000);
     }
+    // Accessibility switched on, as a screen reader's arrival does it, with this test listening.
+    bool hoeren() {
+#ifdef TG_MIT_QPA
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QAccessible::installUpdateHandler(mithoeren);
+        return true;
+#else
+        return false;
+#endif
+    }
+    void aktivieren(QWidget* w) {
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+    // Werktage, "1) 9-12 Uhr", Region 200 and `minuten`.
+    void anfrage(const QString& minuten) {
+        a->klick(103);
+        qobject_cast<QListWidget*>(a->mitId(115))->setCurrentRow(0);
+        a->klick(113);
+        qobject_cast<QLineEdit*>(a->mitId(110))->setText(minuten);
+    }
+    // Runs the action `aktion` of control `id` as an assistive technology does.
+    void aktion(int id, const QString& aktion) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(a->mitId(id));
+        QVERIFY(i->actionInterface());
+        QVERIFY(i->actionInterface()->actionNames().contains(aktion));
+        i->actionInterface()->doAction(aktion);
+    }
 
 private slots:
     void init() {
         a = std::make_unique<Fensteraufbau>();
         angesagt.clear();
+        gesagt.clear();
+        feldEreignisse.clear();
     }
     void cleanup() {
         QAccessible::installUpdateHandler(nullptr);
@@ -95,8 +140,16 @@ private slots:
         QVERIFY(i);
         QCOMPARE(int(i->role()), rolle);
         QCOMPARE(i->text(QAccessible::Name), name);
-        // Reached from the window, as a screen reader walks it.
-        QCOMPARE(i->parent()->object(), a->fenster);
+        // Reached from the window, as a screen reader walks it; a radio button through its
+        // group.
+        QAccessibleInterface* eltern = i->parent();
+        if (rolle == QAccessible::RadioButton) {
+            QCOMPARE(int(eltern->role()), int(QAccessible::Grouping));
+            QVERIFY(eltern->indexOfChild(i) >= 0);
+            i = eltern;
+            eltern = i->parent();
+        }
+        QCOMPARE(eltern->object(), a->fenster);
         QVERIFY(fenster()->indexOfChild(i) >= 0);
     }
 
@@ -198,6 +251,201 @@ private slots:
         a->fenster->neuMalen();
         QVERIFY(liest("Stoppuhr, Zeit", ""));
         QCOMPARE(zeile("Kosten")->text(QAccessible::Name), QString("0,00 DM"));
+    }
+
+    void gruppen_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<int>>("knoepfe");
+        QTest::newRow("Tagesart") << "Tagesart" << QList<int>{103, 104, 105, 106};
+        QTest::newRow("Zone") << "Zone" << QList<int>{111, 112, 113, 114};
+    }
+    void gruppen() {
+        QFETCH(QString, name);
+        QFETCH(QList<int>, knoepfe);
+        QAccessibleInterface* gruppe =
+            QAccessible::queryAccessibleInterface(a->mitId(knoepfe.first()))->parent();
+        QCOMPARE(int(gruppe->role()), int(QAccessible::Grouping));
+        QCOMPARE(gruppe->text(QAccessible::Name), name);
+        QCOMPARE(gruppe->childCount(), int(knoepfe.size()));
+        for (int i = 0; i < knoepfe.size(); ++i) {
+            QCOMPARE(gruppe->child(i)->object(), a->mitId(knoepfe[i]));
+        }
+        // Nothing of the panel shows: neither a frame nor its title.
+        QVERIFY(!a->bemalt(gruppe->object()->property("geometry").toRect()));
+        QCOMPARE(qobject_cast<QWidget*>(gruppe->object())->focusPolicy(), Qt::NoFocus);
+    }
+
+    // A click, a key or an assistive technology's action: each runs the command once, and the
+    // program's state follows the check mark.
+    void radioBefehle_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("wie");
+        QTest::addColumn<int>("bild");
+        QTest::addColumn<int>("zone");
+        QTest::addColumn<int>("neuGefuellt");
+        QTest::newRow("Klick auf eine andere Tagesart") << 104 << "Klick" << 2 << 0 << 1;
+        QTest::newRow("Klick auf die gewählte Tagesart") << 103 << "Klick" << 1 << 0 << 1;
+        QTest::newRow("Umschalten der Tagesart") << 104 << "Umschalten" << 2 << 0 << 1;
+        QTest::newRow("Umschalten der gewählten Tagesart") << 103 << "Umschalten" << 1 << 0 << 0;
+        QTest::newRow("Pfeil zur nächsten Tagesart") << 103 << "Pfeil" << 2 << 0 << 1;
+        QTest::newRow("Umschalten der Zone") << 114 << "Umschalten" << 1 << 4 << 0;
+    }
+    void radioBefehle() {
+        QFETCH(int, id);
+        QFETCH(QString, wie);
+        QFETCH(int, bild);
+        QFETCH(int, zone);
+        QFETCH(int, neuGefuellt);
+        a->klick(103);
+        QListWidget* l = qobject_cast<QListWidget*>(a->mitId(115));
+        int gefuellt = 0;
+        connect(l->model(), &QAbstractItemModel::modelReset, this, [&] { ++gefuellt; });
+        auto* r = qobject_cast<QRadioButton*>(a->mitId(id));
+        if (wie == "Klick") {
+            a->klick(id);
+        } else if (wie == "Umschalten") {
+            aktion(id, QAccessibleActionInterface::toggleAction());
+        } else {
+            r->setFocus();
+            QTest::keyClick(r, Qt::Key_Right);
+            r = qobject_cast<QRadioButton*>(a->mitId(104));
+        }
+        QVERIFY(r->isChecked());
+        QCOMPARE(int(a->fenster->kern().zustand().bild), bild);
+        QCOMPARE(int(a->fenster->kern().zustand().zone2), zone);
+        QCOMPARE(gefuellt, neuGefuellt);
+        QCOMPARE(static_cast<std::size_t>(l->count()),
+                 tarif::zeitfenster(static_cast<std::int16_t>(bild)).size());
+    }
+
+    void knopfAktion() {
+        aktion(120, QAccessibleActionInterface::pressAction());
+        QVERIFY(QTest::qWaitFor(
+            [&] { return qobject_cast<QLineEdit*>(a->mitId(110))->text() == "1"; }, 2000));
+    }
+
+    void kostenAngesagt() {
+        if (!hoeren()) {
+            QSKIP("Qt's platform interface is not installed");
+        }
+        aktivieren(a->rahmen);
+        anfrage("30");
+        QVERIFY(QTest::qWaitFor([&] { return !gesagt.isEmpty(); }, 2000));
+        QCOMPARE(gesagt, QStringList{"16,68 DM"});
+        QCOMPARE(a->fenster->findChild<Ansage*>()->text(), QString("16,68 DM"));
+        // The same figure drawn again, and a zone clicked again, say nothing.
+        a->fenster->neuMalen();
+        a->klick(113);
+        QTest::qWait(100);
+        QCOMPARE(gesagt, QStringList{"16,68 DM"});
+        a->klick(112);
+        QVERIFY(QTest::qWaitFor([&] { return gesagt.size() == 2; }, 2000));
+        QVERIFY(gesagt.last().endsWith(" DM") && gesagt.last() != "16,68 DM");
+    }
+
+    void nichtsOhneAktivesFenster() {
+        if (!hoeren()) {
+            QSKIP("Qt's platform interface is not installed");
+        }
+        QDialog davor;
+        davor.show();
+        aktivieren(&davor);
+        anfrage("30");
+        QVERIFY(liest("Kosten", "16,68 DM"));
+        a->klick(109);
+        QTest::qWait(100);
+        QCOMPARE(gesagt, QStringList());
+        // Back in the window: a change is spoken, not what changed while it was behind.
+        davor.hide();
+        aktivieren(a->rahmen);
+        qobject_cast<QLineEdit*>(a->mitId(110))->setText("3");
+        QVERIFY(QTest::qWaitFor([&] { return !gesagt.isEmpty(); }, 2000));
+        QCOMPARE(gesagt.size(), 1);
+        QVERIFY(gesagt.first() != "16,68 DM" && gesagt.first().endsWith(" DM"));
+    }
+
+    void stoppuhrAngesagt() {
+        if (!hoeren()) {
+            QSKIP("Qt's platform interface is not installed");
+        }
+        aktivieren(a->rahmen);
+        anfrage("0");
+        QVERIFY(QTest::qWaitFor(
+            [&] { return zeile("Kosten")->text(QAccessible::Name) == "0,00 DM"; }, 2000));
+        gesagt.clear();
+        a->klick(109);
+        QCOMPARE(gesagt, QStringList{"Stoppuhr gestartet"});
+        QVERIFY(liest("Stoppuhr, Zeit", "0 M. 0 S.") || liest("Stoppuhr, Zeit", "0 M. 1 S."));
+        // The running figures are read, not spoken.
+        QTest::qWait(100);
+        QCOMPARE(gesagt.size(), 1);
+        // The limit is spoken once, however often the stopwatch beeps in its second.
+        a->fenster->kern().zustand().eingabe_in_zahl = 1;
+        a->fenster->piep();
+        a->fenster->piep();
+        QCOMPARE(gesagt.size(), 2);
+        QCOMPARE(gesagt.last(), QString("Dauer von 1 Minute erreicht"));
+        a->klick(116);
+        QCOMPARE(gesagt.size(), 3);
+        QCOMPARE(gesagt.last(), "Stoppuhr angehalten bei " + a->flaeche().zeile(405).text + ", " +
+                                    a->flaeche().zeile(380).text);
+        QVERIFY(gesagt.last().contains(" M.") && gesagt.last().endsWith(" DM"));
+        // A new run may reach its limit again.
+        a->klick(109);
+        a->fenster->kern().zustand().eingabe_in_zahl = 30;
+        a->fenster->piep();
+        QCOMPARE(gesagt.size(), 5);
+        QCOMPARE(gesagt.last(), QString("Dauer von 30 Minuten erreicht"));
+    }
+
+    // Tabbing into the field: the focus is reported before the selection of its text, which
+    // still follows.
+    void feldFokusVorAuswahl_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("leer") << "";
+        QTest::newRow("30") << "30";
+    }
+    void feldFokusVorAuswahl() {
+        QFETCH(QString, text);
+        if (!hoeren()) {
+            QSKIP("Qt's platform interface is not installed");
+        }
+        aktivieren(a->rahmen);
+        auto* feld = qobject_cast<QLineEdit*>(a->mitId(110));
+        feld->setText(text);
+        feld->setCursorPosition(0);
+        a->mitId(106)->setFocus();
+        feldEreignisse.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), feld);
+        QVERIFY(!feldEreignisse.isEmpty());
+        QCOMPARE(feldEreignisse.first(), QAccessible::Focus);
+        QTRY_COMPARE(feld->selectedText(), text);
+        QTest::keyClicks(feld, "7");
+        QCOMPARE(feld->text(), QString("7"));
+        // Back from the field and into it again, by Shift+Tab.
+        QTest::keyClick(feld, Qt::Key_Tab);
+        feldEreignisse.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), feld);
+        QCOMPARE(feldEreignisse.first(), QAccessible::Focus);
+        QTRY_COMPARE(feld->selectedText(), QString("7"));
+    }
+
+    void listenteileOhneWarnung() {
+        // The list's viewport and scroll bar frames are no children of the list, which would
+        // warn when asked for their place.
+        QListWidget* l = qobject_cast<QListWidget*>(a->mitId(115));
+        QTest::failOnWarning(QRegularExpression(".*"));
+        for (QWidget* teil : l->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(teil);
+            QVERIFY(i);
+            QCOMPARE(i->parent(), nullptr);
+        }
+        a->klick(103);
+        QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(l);
+        QCOMPARE(liste->childCount(), int(tarif::zeitfenster(1).size()));
+        QCOMPARE(liste->indexOfChild(liste->child(2)), 2);
     }
 };
 

@@ -1,0 +1,181 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X server with a private session bus and accessibility
+# bus, as a screen reader finds it on a desktop.
+#   atspi: runs zugang_atspi.py against it (roles, names, groups, actions through AT-SPI).
+#   orca:  runs Orca headless, drives the program by keyboard alone and checks what Orca spoke
+#          (its debug log has each utterance as a "SPEECH OUTPUT" line).
+# Both fail when the program writes an accessibility warning.
+# Usage: zugang_xvfb.sh PROGRAM WORK_DIR atspi|orca
+set -u
+programm=$1 arbeit=$2 art=$3
+hier=$(cd "$(dirname "$0")" && pwd)
+
+if [ -z "${TG_PRIVATER_BUS:-}" ]; then
+    command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
+    for werkzeug in dbus-run-session xdotool /usr/libexec/at-spi-bus-launcher; do
+        command -v "$werkzeug" >/dev/null || { echo "FAIL: $werkzeug is missing"; exit 1; }
+    done
+    /usr/bin/python3 -c "import pyatspi" || { echo "FAIL: python3-pyatspi is missing"; exit 1; }
+    rm -rf "$arbeit" && mkdir -p "$arbeit"
+    if [ "$art" = orca ]; then
+        command -v orca >/dev/null || { echo "FAIL: orca is missing"; exit 1; }
+        # Orca refuses to start beside another Orca of the same user, even on another display:
+        # runs of this test (of the dev and asan builds, say) take turns.
+        TG_PRIVATER_BUS=1 flock -E 75 -w 150 "${TMPDIR:-/tmp}/telefongebuehren-orca-$(id -u).lock" \
+            dbus-run-session -- bash "$0" "$@" 2>"$arbeit/bus.log"
+        status=$?
+        [ "$status" -eq 75 ] && echo "FAIL: another run of this test kept Orca for 150 s"
+        exit "$status"
+    fi
+    TG_PRIVATER_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2>"$arbeit/bus.log"
+fi
+
+source "$hier/../../scripts/xvfb.sh"
+prog="" orca=""
+aufraeumen() {
+    [ -n "$prog" ] && stop_process "$prog"
+    [ -n "$orca" ] && stop_process "$orca"
+    [ -n "${skript:-}" ] && stop_process "$skript"
+    xvfb_stop
+}
+trap aufraeumen EXIT
+scheitern() {
+    echo "FAIL: $*"
+    [ -s "$arbeit/programm.log" ] && sed 's/^/program: /' "$arbeit/programm.log"
+    exit 1
+}
+
+xvfb_start "$arbeit" || scheitern "Xvfb did not start"
+mkdir -m 700 "$arbeit/laufzeit"
+export XDG_RUNTIME_DIR=$arbeit/laufzeit XDG_CONFIG_HOME=$arbeit/config XDG_DATA_HOME=$arbeit/daten
+export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+starten() {
+    "$programm" >"$arbeit/programm.log" 2>&1 &
+    prog=$!
+}
+ohneWarnungen() {
+    ! grep -iE "accessib|fix my children" "$arbeit/programm.log" ||
+        scheitern "the program wrote accessibility warnings"
+}
+
+if [ "$art" = atspi ]; then
+    starten
+    /usr/bin/python3 "$hier/zugang_atspi.py" "$prog" 2>&1 || scheitern "AT-SPI checks"
+    ohneWarnungen
+    echo "PASS"
+    exit 0
+fi
+
+# Orca: what it spoke since the last mark; each step waits for the words expected.
+log=$arbeit/orca.log
+gesprochen() { grep -a "SPEECH OUTPUT" "$log" 2>/dev/null | sed 's/.*SPEECH OUTPUT: //; s/\r$//'; }
+marke=0
+markieren() { marke=$(gesprochen | wc -l); }
+seitMarke() { gesprochen | tail -n +"$((marke + 1))"; }
+warte() { # PATTERN [SECONDS]: waits until Orca spoke an utterance matching PATTERN
+    local i
+    for ((i = 0; i < ${2:-10} * 10; i++)); do
+        seitMarke | grep -qE "$1" && return 0
+        sleep 0.1
+    done
+    echo "Orca spoke since the last step:"
+    seitMarke | sed 's/^/  /'
+    [ "$marke" -eq 0 ] && tail -n 5 "$log"
+    scheitern "Orca did not speak /$1/"
+}
+taste() { # KEY...: each key, then the time Orca takes for it
+    local k
+    for k in "$@"; do
+        xdotool key "$k"
+        sleep 0.4
+    done
+}
+
+# An Orca of this user outside these tests (a desktop session, say) must end first.
+for _ in $(seq 100); do
+    pgrep -u "$(id -u)" -x orca >/dev/null || break
+    sleep 0.5
+done
+pgrep -u "$(id -u)" -x orca >/dev/null && scheitern "another Orca of this user keeps running"
+# Orca writes its debug file through a buffer, flushed only now and then, but line by line to
+# a terminal: it writes to the terminal of `script`, which copies every line to the log at once.
+SHELL=/bin/sh script -qfec "exec orca --debug-file=/dev/stdout" "$log" >/dev/null 2>&1 &
+skript=$!
+orca=$skript
+warte "Screen reader on" 20
+orca=$(pgrep -P "$skript" -x orca) || scheitern "Orca did not start"
+starten
+warte "Telefontarife ab 1. Juli 1996 dialog" 20
+markieren
+xdotool key Return
+# No window manager gives the main window the focus: give it as one would.
+fenster=$(wait_for_window "$prog" 10 "Alle Angaben ohne") || scheitern "no main window"
+xdotool windowfocus --sync "$fenster"
+warte "Alle Angaben ohne Gewähr frame"
+warte "^'Info push button"
+# An announcement is an utterance of its own, such as '16,68 DM.'{...}; flat review reads a
+# line as 'text'[...]. None while the welcome dialog is in front, nor as the window appears.
+ansage="^'[^']*'\{"
+seitMarke | grep -E "$ansage" | grep -qE "DM|Stoppuhr" && scheitern "an announcement before any request"
+
+# A request by keyboard alone: Werktage, 30 minutes, Region 200, "1) 9-12 Uhr".
+markieren
+taste Tab Tab Tab
+warte "Tagesart"
+taste space
+markieren
+taste Tab
+warte "^'Dauer in Minuten: +text"
+xdotool type --delay 100 30
+taste Tab Tab Tab
+warte "Zone"
+taste Down Down space
+warte "Region 200"
+taste Tab Tab Tab
+warte "List with 6 items"
+markieren
+taste Down
+warte "^'[0-9]+,[0-9][0-9] DM\.'\{"
+markieren
+taste Up
+warte "1\) 9-12 Uhr"
+warte "^'16,68 DM\.'\{"
+sleep 1
+[ "$(seitMarke | grep -c "16,68 DM")" -eq 1 ] || scheitern "16,68 DM not spoken exactly once"
+
+# Another zone, Region 50, from the list by Shift+Tab and an arrow key.
+taste shift+Tab shift+Tab shift+Tab
+warte "Region 200"
+markieren
+taste Up
+warte "Region 50"
+warte "^'8,40 DM\.'\{"
+seitMarke | grep -q "16,68 DM" && scheitern "the old cost spoken again after the zone change"
+
+# The stopwatch: Start says so, the running figures are not spoken but read in flat review,
+# Stop tells where it stood.
+markieren
+taste Tab space
+warte "^'Stoppuhr gestartet\.'\{"
+sleep 2.2
+seitMarke | grep -E "$ansage" | grep -q " S\." && scheitern "the running stopwatch announced"
+# Flat review, line by line upwards from the focus on Stop, to the stopwatch's two lines.
+markieren
+for _ in $(seq 10); do
+    taste KP_Home
+    seitMarke | grep -qE "[0-9]+ M\. [0-9]+ S\." && seitMarke | grep -qE "'[^']*0,[0-9][0-9] DM" &&
+        break
+done
+warte "[0-9]+ M\. [0-9]+ S\."
+warte "'[^']*0,[0-9][0-9] DM"
+markieren
+taste space
+warte "^'Stoppuhr angehalten bei [0-9]+ M\. [0-9]+ S\., 0,[0-9][0-9] DM\.'\{"
+# Back into the duration field, which holds 30 now: announced with its label as well.
+warte "List with 6 items"
+markieren
+taste shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+warte "^'Dauer in Minuten: +text"
+ohneWarnungen
+echo "PASS"

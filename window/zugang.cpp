@@ -1,0 +1,182 @@
+#include "zugang.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <utility>
+
+#include "zeichenflaeche.h"
+
+namespace {
+
+constexpr int kostenZeile = 386, stoppuhrKostenZeile = 380, stoppuhrZeitZeile = 405;
+
+// The names of the radio groups, in the order the window makes them.
+const char* const gruppennamen[] = {"Tagesart", "Zone"};
+
+class AnsageZugang : public QAccessibleWidget {
+public:
+    explicit AnsageZugang(Ansage* a) : QAccessibleWidget(a, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? static_cast<const Ansage*>(object())->text()
+                                      : QAccessibleWidget::text(t);
+    }
+};
+
+// The inner parts of a list, its viewport and the frames of its scroll bars: Qt reports them
+// (they appear with the window), but the list knows only its items and warns on being asked
+// for their place. Outside the tree, they are asked nothing of the list.
+class ListenteilZugang : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+    QAccessibleInterface* parent() const override { return nullptr; }
+};
+
+QAccessibleInterface* fabrik(const QString& klasse, QObject* o) {
+    if (klasse == QLatin1String("Ansage") && qobject_cast<Ansage*>(o)) {
+        return new AnsageZugang(static_cast<Ansage*>(o));
+    }
+    if (klasse == QLatin1String("QWidget") && o->isWidgetType() &&
+        qobject_cast<QAbstractItemView*>(o->parent())) {
+        return new ListenteilZugang(static_cast<QWidget*>(o));
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Ansage::Ansage(QWidget* fenster) : QWidget(fenster) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    // No place on screen, where a review of the window would read the last message.
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void Ansage::sagen(const QString& text) {
+    text_ = text;
+    // Screen readers drop a changed name or text of such an object, but speak a notification
+    // that appears; Orca speaks each one, the same message again too. Hidden until the first
+    // message, it does not appear empty with the window.
+    if (isHidden()) {
+        show();
+        return;
+    }
+    QAccessibleEvent e(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&e);
+}
+
+Meldeleiste::Meldeleiste(QWidget* fenster) : QStatusBar(fenster) {
+    setSizeGripEnabled(false);
+    setGeometry(0, 0, 0, 0);
+}
+
+Gruppe::Gruppe(const QString& name, QWidget* fenster) : QGroupBox(name, fenster) {}
+
+Zugang::Zugang(QWidget* fenster, const Zeichenflaeche& flaeche)
+    : fenster(fenster), flaeche(flaeche), lesezeilen(fenster, flaeche) {
+    // Once for the program, before the window's controls are made and asked for.
+    static bool eingerichtet = false;
+    if (!std::exchange(eingerichtet, true)) {
+        QAccessible::installFactory(fabrik);
+    }
+    lesezeilen.geaendert = [this](int y, const QString& text) { gelesen(y, text); };
+}
+
+QWidget* Zugang::neueGruppe() {
+    const auto n = gruppen.size();
+    gruppen.push_back(new Gruppe(n < std::size(gruppennamen) ? gruppennamen[n] : "", fenster));
+    return gruppen.back();
+}
+
+void Zugang::aufbauen(QLineEdit* feld) {
+    // The buttons were placed in the window's coordinates; the panel takes the rectangle
+    // around them and they keep their place on screen.
+    for (Gruppe* g : gruppen) {
+        QRect rahmen;
+        const auto knoepfe = g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (const QWidget* k : knoepfe) {
+            rahmen |= k->geometry();
+        }
+        g->setGeometry(rahmen);
+        for (QWidget* k : knoepfe) {
+            k->move(k->pos() - rahmen.topLeft());
+        }
+    }
+    lesezeilen.anmelden(kostenZeile, "Kosten");
+    lesezeilen.anmelden(stoppuhrKostenZeile, "Stoppuhr, Kosten");
+    lesezeilen.anmelden(stoppuhrZeitZeile, "Stoppuhr, Zeit");
+    ansage_ = new Ansage(new Meldeleiste(fenster));
+    feld->installEventFilter(this);
+}
+
+void Zugang::sagen(const QString& text) {
+    // Not while a dialog is in front, such as the welcome dialog before the window shows.
+    if (ansage_ && fenster->isActiveWindow()) {
+        ansage_->sagen(text);
+    }
+}
+
+void Zugang::gelesen(int y, const QString& text) {
+    if (y != kostenZeile || text.isEmpty() || text == kosten) {
+        return;
+    }
+    kosten = text;
+    sagen(text);
+}
+
+QString Zugang::stoppuhrStand() const {
+    const QString zeit = flaeche.zeile(stoppuhrZeitZeile).text;
+    const QString geld = flaeche.zeile(stoppuhrKostenZeile).text;
+    return zeit.isEmpty() || geld.isEmpty() ? zeit + geld : zeit + ", " + geld;
+}
+
+void Zugang::stoppuhrGestartet() {
+    dauerGesagt = false;
+    sagen("Stoppuhr gestartet");
+}
+
+void Zugang::stoppuhrAngehalten() {
+    const QString stand = stoppuhrStand();
+    sagen(stand.isEmpty() ? QString("Stoppuhr angehalten") : "Stoppuhr angehalten bei " + stand);
+}
+
+void Zugang::dauerErreicht(int minuten) {
+    if (!dauerGesagt) {
+        dauerGesagt = true;
+        sagen(
+            QString(minuten == 1 ? "Dauer von %1 Minute erreicht" : "Dauer von %1 Minuten erreicht")
+                .arg(minuten));
+    }
+}
+
+bool Zugang::eventFilter(QObject* o, QEvent* e) {
+    // Tabbing into the field selects its text at once, and Qt reports that caret move before
+    // the focus: a screen reader takes the move for the focus change and says nothing, not even
+    // the label. Reporting the focus once more first does not help: Orca drops the earlier of
+    // two equal reports. The field gets the focus as by any other means and selects its text
+    // after the focus has been reported.
+    auto* feld = qobject_cast<QLineEdit*>(o);
+    if (feld && e->type() == QEvent::FocusIn) {
+        const auto grund = static_cast<QFocusEvent*>(e)->reason();
+        if ((grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason ||
+             grund == Qt::ShortcutFocusReason) &&
+            feld->inputMask().isEmpty() && !feld->hasSelectedText()) {
+            QFocusEvent ohneAuswahl(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(feld, &ohneAuswahl);
+            // Typing that came first stands as typed.
+            QMetaObject::invokeMethod(
+                feld,
+                [feld, text = feld->text()] {
+                    if (feld->hasFocus() && !feld->hasSelectedText() && feld->text() == text) {
+                        feld->selectAll();
+                    }
+                },
+                Qt::QueuedConnection);
+            return true;
+        }
+    }
+    return QObject::eventFilter(o, e);
+}
