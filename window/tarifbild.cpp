@@ -16,7 +16,9 @@ QImage tarifbild(int bild, qreal pixelverhaeltnis) {
     QImage& b = vorrat[static_cast<std::size_t>(bild - 1)][static_cast<std::size_t>(faktor - 1)];
     if (b.isNull()) {
         const auto daten = ressourcen::bitmap(bild, faktor);
-        b = QImage::fromData(daten.data(), static_cast<int>(daten.size()));
+        // By name, so that no other image format is loaded to try it.
+        b = QImage::fromData(daten.data(), static_cast<int>(daten.size()),
+                             faktor == 1 ? "BMP" : "PNG");
         b.setDevicePixelRatio(faktor);
     }
     return b;

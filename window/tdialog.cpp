@@ -56,5 +56,11 @@ TDialog::TDialog(QWidget* besitzer, const Dialogvorlage* v)
 }
 
 int TDialog::Execute() {
-    return hatVorlage ? exec() : -1;
+    if (!hatVorlage) {
+        return -1;
+    }
+    const int ergebnis = exec();
+    // Closed, it is not shown again: its window and pixels on the screen go, the object stays.
+    destroy();
+    return ergebnis;
 }
