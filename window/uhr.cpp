@@ -1,10 +1,52 @@
 #include "uhr.h"
 
+#if defined(__linux__)
+#include <ctime>
+#elif defined(__APPLE__)
+#include <mach/mach_time.h>
+#elif defined(_WIN32)
+#include <realtimeapiset.h>
+#include <windows.h>
+#ifdef _MSC_VER
+#pragma comment(lib, "mincore")
+#endif
+#else
 #include <chrono>
+#endif
+
+namespace {
+
+// Seconds since the clock's own start (usually boot): years away from the 32-bit limit.
+std::int32_t kuerzen(std::int64_t sekunden) {
+    return static_cast<std::int32_t>(sekunden % 2000000000);
+}
+
+} // namespace
 
 std::int32_t monotoneSekunden() {
+#if defined(__linux__)
+    // CLOCK_MONOTONIC stands still during a suspend; CLOCK_BOOTTIME goes on.
+    timespec t{};
+    clock_gettime(CLOCK_BOOTTIME, &t);
+    return kuerzen(t.tv_sec);
+#elif defined(__APPLE__)
+    // mach_absolute_time stops while asleep; the continuous time does not.
+    static const mach_timebase_info_data_t basis = [] {
+        mach_timebase_info_data_t b{};
+        mach_timebase_info(&b);
+        return b;
+    }();
+    const auto nanosekunden =
+        static_cast<unsigned __int128>(mach_continuous_time()) * basis.numer / basis.denom;
+    return kuerzen(static_cast<std::int64_t>(nanosekunden / 1000000000u));
+#elif defined(_WIN32)
+    // The interrupt time includes sleep and hibernation, in units of 100 ns.
+    ULONGLONG einheiten = 0;
+    QueryInterruptTime(&einheiten);
+    return kuerzen(static_cast<std::int64_t>(einheiten / 10000000u));
+#else
+    // Elsewhere the steady clock, which may or may not count a suspend.
     using namespace std::chrono;
-    // Seconds since the clock's own start (usually boot); years away from the 32-bit limit.
-    const auto s = duration_cast<seconds>(steady_clock::now().time_since_epoch()).count();
-    return static_cast<std::int32_t>(s % 2000000000);
+    return kuerzen(duration_cast<seconds>(steady_clock::now().time_since_epoch()).count());
+#endif
 }

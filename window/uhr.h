@@ -2,5 +2,6 @@
 
 #include <cstdint>
 
-// A clock in whole seconds that only goes forward, whatever happens to the system time.
+// The stopwatch's clock in whole seconds: it only goes forward, whatever happens to the system
+// time, and it goes on while the machine sleeps, so a call timed across a suspend counts in full.
 std::int32_t monotoneSekunden();
