@@ -8,6 +8,7 @@ packages=(
   libcanberra-dev sound-theme-freedesktop
   fonts-liberation2
   libbenchmark-dev
+  clang libclang-rt-dev
   xvfb xauth xdotool x11-utils imagemagick twm
   desktop-file-utils appstream dpkg-dev file
 )

@@ -1,0 +1,55 @@
+#include "fensterzugang.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "tdrawwindow.h"
+#include "tframewindow.h"
+#include "zeichenflaeche.h"
+
+struct Fensterzugang::Teile {
+    TDrawWindow* fenster = nullptr;
+    std::unique_ptr<TFrameWindow> rahmen;
+
+    QWidget* mitId(int id) const {
+        for (TWindow* k : fenster->kinderListe()) {
+            if (auto* c = dynamic_cast<TControl*>(k); c && c->GetId() == id) {
+                return c->widget();
+            }
+        }
+        std::abort();
+    }
+    void klick(int id) const { qobject_cast<QAbstractButton*>(mitId(id))->click(); }
+};
+
+Fensterzugang::Fensterzugang() : teile(std::make_unique<Teile>()) {
+    teile->fenster = new TDrawWindow(nullptr);
+    teile->rahmen = std::make_unique<TFrameWindow>(nullptr, "Fuzz", teile->fenster);
+    teile->rahmen->Create();
+    teile->rahmen->Show(true);
+    teile->klick(103); // Werktage
+    qobject_cast<QListWidget*>(teile->mitId(115))->setCurrentRow(0);
+    teile->klick(113); // Region 200
+}
+
+Fensterzugang::~Fensterzugang() = default;
+
+QLineEdit& Fensterzugang::dauerfeld() {
+    return *qobject_cast<QLineEdit*>(teile->mitId(110));
+}
+void Fensterzugang::minus() {
+    teile->klick(119);
+}
+void Fensterzugang::plus() {
+    teile->klick(120);
+}
+void Fensterzugang::berechnung() {
+    teile->fenster->Berechnung();
+}
+QString Fensterzugang::kostenzeile() {
+    return teile->fenster->flaeche()->zeile(386).text;
+}
+const Zustand& Fensterzugang::zustand() {
+    return teile->fenster->kern().zustand();
+}
