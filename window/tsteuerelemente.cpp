@@ -153,6 +153,8 @@ void TListBox::ClearList() {
     gewaehlt = -1;
     if (auto* l = qobject_cast<QListWidget*>(widget())) {
         l->clear();
+        // Refilled at once, the list would keep the place it was scrolled to.
+        l->scrollToTop();
     }
 }
 
