@@ -8,8 +8,8 @@
 // and a program that goes through every way of input once: typed (its first 64 bytes), set,
 // pasted, stepped up and down, with a tick after each. Each byte of the program is one
 // step: its low three bits say which, the rest (plus one) how many bytes of the text it takes.
-// 0xF7 sets the field to its next byte repeated past what the field holds: rare, because every
-// later key then lays out 32767 characters anew.
+// 0xF7 sets the field to its next byte repeated past what the field holds: rare, and followed
+// by four steps at most, because every later key lays out 32767 characters anew.
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -222,8 +222,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         }
     } else {
         std::size_t gelesen = 0;
+        int nachLang = -1;
         for (unsigned char b : alles.substr(trenner + 1)) {
+            if (nachLang >= 0 && ++nachLang > 4) {
+                break;
+            }
             const Schritt s = schritt(b);
+            if (s == lang && nachLang < 0) {
+                nachLang = 0;
+            }
             const std::size_t n =
                 nimmtText(s) ? std::min<std::size_t>((b >> 3) + 1, text.size() - gelesen) : 0;
             lauf.ausfuehren(s, text.substr(gelesen, n));
