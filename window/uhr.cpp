@@ -5,8 +5,14 @@
 #elif defined(__APPLE__)
 #include <mach/mach_time.h>
 #elif defined(_WIN32)
-#include <realtimeapiset.h>
+// QueryInterruptTime came with Windows 10, the oldest that Qt 6 runs on; its header needs the
+// types of windows.h first.
+#ifndef _WIN32_WINNT
+#define _WIN32_WINNT 0x0A00
+#endif
 #include <windows.h>
+
+#include <realtimeapiset.h>
 #ifdef _MSC_VER
 #pragma comment(lib, "mincore")
 #endif
