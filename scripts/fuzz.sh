@@ -37,15 +37,22 @@ laufen() {
         optionen+=(-jobs="$prozesse" -workers="$prozesse")
     fi
     echo "== fuzzing $name for $zeit s in $prozesse process(es)"
-    local status=0
+    local status=0 vorher
+    vorher=$(ls "$funde" | wc -l)
     (cd "$logs" && "$programm" "${optionen[@]}" "$korpus" "$wurzel/calc/fuzz/korpus" \
         >"$logs/fuzz.log" 2>&1) || status=$?
-    local inputs
-    inputs=$(cat "$logs"/*.log | awk '/^stat::number_of_executed_units/ {s += $2} END {print s + 0}')
-    echo "$inputs inputs, $(ls "$korpus" | wc -l) in the corpus, $(ls "$funde" | wc -l) found;" \
-        "peak memory $(cat "$logs"/*.log | awk '/^stat::peak_rss_mb/ {if ($2 > m) m = $2}
-        END {print m + 0}') MB a process"
-    if [ "$status" -ne 0 ] || [ -n "$(ls "$funde")" ] ||
+    # The figures of each process; in parallel the driver's own log repeats them.
+    local berichte=("$logs"/fuzz.log)
+    if [ "$prozesse" -gt 1 ]; then
+        berichte=("$logs"/fuzz-*.log)
+    fi
+    local inputs speicher
+    inputs=$(awk '/^stat::number_of_executed_units/ {s += $2} END {print s + 0}' "${berichte[@]}")
+    speicher=$(awk '/^stat::peak_rss_mb/ {if ($2 > m) m = $2} END {print m + 0}' "${berichte[@]}")
+    local gefunden=$(($(ls "$funde" | wc -l) - vorher))
+    echo "$inputs inputs, $(ls "$korpus" | wc -l) in the corpus, $gefunden found;" \
+        "peak memory $speicher MB a process"
+    if [ "$status" -ne 0 ] || [ "$gefunden" -gt 0 ] ||
         grep -qE 'ERROR: |model mismatch|runtime error' "$logs"/*.log; then
         echo "FAIL: $name found a fault; the input is in $funde:"
         cat "$logs"/*.log | grep -E -A40 'ERROR: |model mismatch|runtime error' | head -n 80

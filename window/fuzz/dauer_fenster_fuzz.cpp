@@ -159,7 +159,8 @@ public:
             m.text.clear();
             break;
         case lang: {
-            // Set, not pasted: Qt 6.4's line edit pastes in time quadratic in the length.
+            // Set, not pasted: Qt 6.4 copies a paste longer than the field holds once for every
+            // character it inserts, which the sanitizers make take a quarter of a second.
             const QString t =
                 QString::fromLatin1(stueck.data(), std::min<qsizetype>(1, stueck.size()));
             const QString lang = t.repeated(t.isEmpty() ? 0 : feldgroesse / t.size() + 2);
