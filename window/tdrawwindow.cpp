@@ -137,7 +137,8 @@ void TDrawWindow::stopAktivieren(bool aktiv) {
     stop->EnableWindow(aktiv);
 }
 std::int32_t TDrawWindow::uhr() {
-    return monotoneSekunden();
+    // Whole seconds, years away from the 32-bit limit.
+    return static_cast<std::int32_t>(monotoneMillisekunden() / 1000 % 2000000000);
 }
 void TDrawWindow::piep() {
     MessageBeep(-1);

@@ -20,21 +20,12 @@
 #include <chrono>
 #endif
 
-namespace {
-
-// Seconds since the clock's own start (usually boot): years away from the 32-bit limit.
-std::int32_t kuerzen(std::int64_t sekunden) {
-    return static_cast<std::int32_t>(sekunden % 2000000000);
-}
-
-} // namespace
-
-std::int32_t monotoneSekunden() {
+std::int64_t monotoneMillisekunden() {
 #if defined(__linux__)
     // CLOCK_MONOTONIC stands still during a suspend; CLOCK_BOOTTIME goes on.
     timespec t{};
     clock_gettime(CLOCK_BOOTTIME, &t);
-    return kuerzen(t.tv_sec);
+    return std::int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000;
 #elif defined(__APPLE__)
     // mach_absolute_time stops while asleep; the continuous time does not.
     static const mach_timebase_info_data_t basis = [] {
@@ -44,15 +35,15 @@ std::int32_t monotoneSekunden() {
     }();
     const auto nanosekunden =
         static_cast<unsigned __int128>(mach_continuous_time()) * basis.numer / basis.denom;
-    return kuerzen(static_cast<std::int64_t>(nanosekunden / 1000000000u));
+    return static_cast<std::int64_t>(nanosekunden / 1000000u);
 #elif defined(_WIN32)
     // The interrupt time includes sleep and hibernation, in units of 100 ns.
     ULONGLONG einheiten = 0;
     QueryInterruptTime(&einheiten);
-    return kuerzen(static_cast<std::int64_t>(einheiten / 10000000u));
+    return static_cast<std::int64_t>(einheiten / 10000u);
 #else
     // Elsewhere the steady clock, which may or may not count a suspend.
     using namespace std::chrono;
-    return kuerzen(duration_cast<seconds>(steady_clock::now().time_since_epoch()).count());
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 #endif
 }

@@ -2,6 +2,6 @@
 
 #include <cstdint>
 
-// The stopwatch's clock in whole seconds: it only goes forward, whatever happens to the system
+// The stopwatch's clock in milliseconds: it only goes forward, whatever happens to the system
 // time, and it goes on while the machine sleeps, so a call timed across a suspend counts in full.
-std::int32_t monotoneSekunden();
+std::int64_t monotoneMillisekunden();

@@ -118,6 +118,7 @@ public:
                 } else if (druckbar(c) && m.text.size() < feldgroesse) {
                     m.text += QChar(c);
                 }
+                geaendert();
             }
             break;
         case einfuegen:
@@ -128,6 +129,7 @@ public:
                 QString::fromUtf8(stueck.data(), static_cast<qsizetype>(stueck.size()));
             feld.setText(t);
             m.text = t.left(feldgroesse);
+            geaendert();
             break;
         }
         case plus:
@@ -135,12 +137,14 @@ public:
             if (m.gezaehlt < dauermodell::hoechstdauer) {
                 m.text = QString::number(++m.gezaehlt);
             }
+            geaendert();
             break;
         case minus:
             f.minus();
             if (m.gezaehlt >= 1) {
                 m.text = QString::number(--m.gezaehlt);
             }
+            geaendert();
             break;
         case tick:
             f.berechnung();
@@ -150,6 +154,7 @@ public:
             for (std::size_t i = 0; i < stueck.size(); ++i) {
                 QTest::keyClick(&feld, Qt::Key_Backspace);
                 m.zuruecknehmen();
+                geaendert();
             }
             break;
         case leeren:
@@ -157,6 +162,7 @@ public:
             QTest::keyClick(&feld, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(&feld, Qt::Key_Backspace);
             m.text.clear();
+            geaendert();
             break;
         case lang: {
             // Set, not pasted: Qt 6.4 copies a paste longer than the field holds once for every
@@ -166,6 +172,7 @@ public:
             const QString lang = t.repeated(t.isEmpty() ? 0 : feldgroesse / t.size() + 2);
             feld.setText(lang);
             m.text = lang.left(feldgroesse);
+            geaendert();
             break;
         }
         }
@@ -180,6 +187,13 @@ private:
         QGuiApplication::clipboard()->setText(t);
         QTest::keyClick(&f.dauerfeld(), Qt::Key_V, Qt::ControlModifier);
         m.anhaengen(t);
+        geaendert();
+    }
+    // A window that recalculates on every change has done so already.
+    void geaendert() {
+        if (f.rechnetSofort()) {
+            nachDemTick();
+        }
     }
     void nachDemTick() {
         const auto erwartet = dauermodell::minuten(m.text.toStdString());

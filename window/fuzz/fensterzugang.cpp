@@ -47,6 +47,10 @@ void Fensterzugang::plus() {
 void Fensterzugang::berechnung() {
     teile->fenster->Berechnung();
 }
+bool Fensterzugang::rechnetSofort() const {
+    // The timer ticks every 10 ms; a change waits for the next tick.
+    return false;
+}
 QString Fensterzugang::kostenzeile() {
     return teile->fenster->flaeche()->zeile(386).text;
 }

@@ -20,6 +20,9 @@ public:
     void plus();
     // One recalculation tick, as the timer runs it.
     void berechnung();
+    // True when the window recalculates at once on every change of the field and after every
+    // command; false when only its timer's tick does.
+    bool rechnetSofort() const;
     // The cost line as painted, e.g. "16,68 DM".
     QString kostenzeile();
     const Zustand& zustand();

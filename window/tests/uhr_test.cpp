@@ -17,22 +17,22 @@
 
 namespace {
 
-std::int64_t sekunden(clockid_t uhr) {
+std::int64_t millisekunden(clockid_t uhr) {
     timespec t{};
     clock_gettime(uhr, &t);
-    return t.tv_sec;
+    return std::int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000;
 }
 
 struct Ablesung {
     std::int64_t boot = 0, uhr = 0, monoton = 0;
 };
 
-// Reads the program's clock between two readings of CLOCK_BOOTTIME, with CLOCK_MONOTONIC.
+// Reads the program's clock after CLOCK_BOOTTIME and before CLOCK_MONOTONIC.
 Ablesung ablesen() {
     Ablesung a;
-    a.boot = sekunden(CLOCK_BOOTTIME);
-    a.uhr = monotoneSekunden();
-    a.monoton = sekunden(CLOCK_MONOTONIC);
+    a.boot = millisekunden(CLOCK_BOOTTIME);
+    a.uhr = monotoneMillisekunden();
+    a.monoton = millisekunden(CLOCK_MONOTONIC);
     return a;
 }
 
@@ -43,14 +43,14 @@ class UhrTest : public QObject {
 
 private slots:
     void folgtDerBootzeit() {
-        const std::int64_t vorher = sekunden(CLOCK_BOOTTIME);
-        const std::int64_t uhr = monotoneSekunden();
-        const std::int64_t nachher = sekunden(CLOCK_BOOTTIME);
+        const std::int64_t vorher = millisekunden(CLOCK_BOOTTIME);
+        const std::int64_t uhr = monotoneMillisekunden();
+        const std::int64_t nachher = millisekunden(CLOCK_BOOTTIME);
         QVERIFY2(vorher <= uhr && uhr <= nachher,
                  qPrintable(QString("%1 not within %2..%3").arg(uhr).arg(vorher).arg(nachher)));
         // A machine that has slept shows the difference without any help.
-        const std::int64_t monoton = sekunden(CLOCK_MONOTONIC);
-        if (nachher - monoton >= 2) {
+        const std::int64_t monoton = millisekunden(CLOCK_MONOTONIC);
+        if (nachher - monoton >= 2000) {
             QVERIFY(uhr > monoton);
         }
     }
@@ -84,8 +84,8 @@ private slots:
         QCOMPARE(waitpid(kind, &status, 0), kind);
         QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
-        QVERIFY2(a.boot - a.monoton >= 1000000, "the namespace did not move CLOCK_BOOTTIME");
-        QVERIFY2(a.boot <= a.uhr && a.uhr <= a.boot + 1,
+        QVERIFY2(a.boot - a.monoton >= 999999000, "the namespace did not move CLOCK_BOOTTIME");
+        QVERIFY2(a.boot <= a.uhr && a.uhr <= a.boot + 1000,
                  qPrintable(QString("clock %1, boot time %2, monotonic %3")
                                 .arg(a.uhr)
                                 .arg(a.boot)
