@@ -8,6 +8,7 @@ packages=(
   libcanberra-dev sound-theme-freedesktop
   fonts-liberation2
   libbenchmark-dev
+  clang libclang-rt-dev
   xvfb xauth xdotool x11-utils imagemagick twm
   at-spi2-core python3-pyatspi orca dbus-bin dbus-daemon procps
   desktop-file-utils appstream dpkg-dev file

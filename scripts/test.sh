@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: a normal build, then a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then a minute of fuzzing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -12,3 +12,5 @@ for preset in dev asan; do
   echo "== $preset tests"
   ctest --preset "$preset" -j"$jobs"
 done
+echo "== fuzzing"
+scripts/fuzz.sh 60

@@ -2,5 +2,6 @@
 
 #include <cstdint>
 
-// A clock in milliseconds that only goes forward, whatever happens to the system time.
+// The stopwatch's clock in milliseconds: it only goes forward, whatever happens to the system
+// time, and it goes on while the machine sleeps, so a call timed across a suspend counts in full.
 std::int64_t monotoneMillisekunden();

@@ -104,6 +104,8 @@ private slots:
     void lauftWochenlang();
     void wahreWerteNachWochen_data();
     void wahreWerteNachWochen();
+    void schlafZaehltMit_data();
+    void schlafZaehltMit();
 };
 
 void StoppuhrTest::stopVorDemStart() {
@@ -310,6 +312,46 @@ void StoppuhrTest::wahreWerteNachWochen() {
     s.fenster.zeit = 1000;
     s.start();
     QCOMPARE(s.bei(sekunden), texte);
+}
+
+// The machine sleeps between two steps: the clock jumps ahead, and the whole time counts in the
+// minutes, the seconds and the cost, and the seconds go on from there.
+void StoppuhrTest::schlafZaehltMit_data() {
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<int>("vorher");
+    QTest::addColumn<int>("nachher");
+    QTest::addColumn<QStringList>("texte");
+    QTest::addColumn<QStringList>("danach");
+
+    // City, 90 s a unit: 630 s are 7 units, the next second starts the 8th.
+    QTest::newRow("City, 10 min after 30 s")
+        << 1 << 30 << 630 << anzeige(0, 84, 10, 30) << anzeige(0, 96, 10, 31);
+    // Region 200, 13 s a unit: 645 s are 50 units.
+    QTest::newRow("Region 200, 10 min after 45 s")
+        << 3 << 45 << 645 << anzeige(6, 0, 10, 45) << anzeige(6, 0, 10, 46);
+    QTest::newRow("onto a whole minute")
+        << 3 << 60 << 660 << anzeige(6, 12, 11, 0) << anzeige(6, 12, 11, 1);
+    // The next step ends the minute as any other: the cost (its four requests), then the
+    // seconds cleared.
+    QTest::newRow("just before a minute ends") << 3 << 59 << 659 << anzeige(6, 12, 10, 59)
+                                               << (anzeige(6, 12, 0, 0).mid(0, 4) << sekundenLeer);
+}
+
+void StoppuhrTest::schlafZaehltMit() {
+    QFETCH(int, zone);
+    QFETCH(int, vorher);
+    QFETCH(int, nachher);
+    QFETCH(QStringList, texte);
+    QFETCH(QStringList, danach);
+    Stoppuhr s;
+    s.kern.zustand().zone2 = static_cast<std::int16_t>(zone);
+    s.fenster.zeit = 1000;
+    s.start();
+    for (int t = 0; t <= vorher; ++t) {
+        s.bei(t);
+    }
+    QCOMPARE(s.bei(nachher), texte);
+    QCOMPARE(s.bei(nachher + 1), danach);
 }
 
 QTEST_APPLESS_MAIN(StoppuhrTest)

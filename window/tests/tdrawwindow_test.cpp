@@ -267,6 +267,20 @@ private slots:
         }
     }
 
+    // A list scrolled down and refilled by a day type shows its first row again, where a
+    // click picks the first time window.
+    void neuGefuellteListeZeigtDenAnfang() {
+        a->klick(103);
+        QListWidget* l = liste();
+        QTRY_VERIFY(l->verticalScrollBar()->maximum() > 0);
+        l->verticalScrollBar()->setValue(l->verticalScrollBar()->maximum());
+        a->klick(103);
+        QTest::qWait(50);
+        QCOMPARE(l->verticalScrollBar()->value(), 0);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(28, 8));
+        QCOMPARE(a->fenster->auswahlIndex(), std::int16_t{0});
+    }
+
     void neuMalenStelltHerOhneStoppuhr_data() {
         QTest::addColumn<QString>("anlass");
         QTest::newRow("aus dem Symbol") << "wiederhergestellt";

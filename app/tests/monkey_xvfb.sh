@@ -1,0 +1,253 @@
+#!/usr/bin/env bash
+# Monkey test: starts the real program on a virtual X server and drives it for SECONDS with a
+# seeded random sequence of clicks on every control, keys, typed text and dialog openings.
+# Every 30 s, and at the end, it makes a known request (Werktage, "1) 9-12 Uhr", Region 200,
+# 30 minutes) and compares the cost line on a screenshot with the reference drawing of
+# 16,68 DM. The program must stay alive throughout and at the end exit cleanly through "Ende"
+# and Yes; a sanitizer's report in its output fails the test. The seed is printed;
+# TG_MONKEY_SEED=N repeats the same sequence.
+# Usage: monkey_xvfb.sh PROGRAM REFERENCE_TOOL WORK_DIR SECONDS
+set -u
+programm=$1 referenz=$2 arbeit=$3 dauer=$4
+
+if ! command -v Xvfb >/dev/null; then
+    echo "SKIP: Xvfb is not installed"
+    exit 77
+fi
+for werkzeug in xdotool xwininfo import convert compare; do
+    command -v "$werkzeug" >/dev/null || { echo "FAIL: $werkzeug is missing"; exit 1; }
+done
+mkdir -p "$arbeit" && rm -f "$arbeit"/*.png "$arbeit"/*.log
+
+seed=${TG_MONKEY_SEED:-$(od -An -N2 -tu2 /dev/urandom | tr -d ' ')}
+RANDOM=$seed
+echo "monkey seed $seed for $dauer s (TG_MONKEY_SEED=$seed repeats the sequence)"
+
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+prog=""
+aufraeumen() {
+    [ -n "$prog" ] && kill "$prog" 2>/dev/null
+    xvfb_stop
+    wait 2>/dev/null
+}
+trap aufraeumen EXIT
+
+protokoll=$arbeit/aktionen.log
+: >"$protokoll"
+schritte=0
+notiere() { echo "$SECONDS s, $schritte: $*" >>"$protokoll"; }
+
+scheitern() {
+    echo "FAIL: $* (seed $seed, after $schritte actions)"
+    import -window root "$arbeit/fehler.png" 2>/dev/null
+    echo "-- last actions:"
+    tail -n 15 "$protokoll"
+    echo "-- program output:"
+    tail -n 40 "$arbeit/programm.log"
+    exit 1
+}
+
+xvfb_start "$arbeit" 1024x768 || { echo "FAIL: Xvfb did not start"; exit 1; }
+QT_QPA_PLATFORM=xcb timeout --kill-after=10 $((dauer + 300)) "$programm" \
+    >"$arbeit/programm.log" 2>&1 &
+prog=$!
+
+# The visible windows of the program by their titles, one a line.
+fenster_namen() {
+    xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null
+}
+warte_auf() { # exact title, seconds
+    local i
+    for ((i = 0; i < $2 * 20; i++)); do
+        fenster_namen | grep -qxF "$1" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+lebt() { kill -0 "$prog" 2>/dev/null; }
+
+titel="Telefongebühren ab 1. Juli 1996 - Alle Angaben ohne Gewähr"
+warte_auf "Telefontarife ab 1. Juli 1996" 30 || scheitern "no welcome dialog"
+xdotool key Return
+warte_auf "$titel" 30 || scheitern "no main window after the welcome dialog"
+sleep 0.5
+
+hauptfenster=$(xdotool search --onlyvisible --name "Telefongebühren ab" | head -1)
+wert() { awk -F: -v k="$1" '$1 ~ k {gsub(/ /, "", $2); print $2; exit}'; }
+innen=$(xwininfo -id "$hauptfenster")
+ox=$(wert "Absolute upper-left X" <<<"$innen") oy=$(wert "Absolute upper-left Y" <<<"$innen")
+echo "client area at $ox,$oy"
+
+QT_QPA_PLATFORM=xcb "$referenz" "$arbeit/referenz.png" || scheitern "no reference drawing"
+convert "$arbeit/referenz.png" -crop 120x20+384+386 +repage "$arbeit/kosten_referenz.png"
+
+# The controls, client-area pixels: name x y w h.
+steuerelemente=(
+    "Info 520 20 100 60" "Begriffe 520 100 100 60" "Ende 520 260 100 60"
+    "Werktage 10 334 100 20" "Sa./So. 115 334 80 20" "Feiertage 200 334 200 20"
+    "Werktage_v._27.12 420 334 176 20" "Dauer 92 370 50 25" "- 92 399 20 20" "+ 122 399 20 20"
+    "City 160 366 120 20" "Region_50 160 387 120 20" "Region_200 160 408 120 20"
+    "Fern 160 428 120 20" "Start 510 430 50 20" "Stop 570 430 50 20" "Uhrzeit 282 386 100 50"
+)
+tasten=(Tab shift+Tab Up Down Left Right Home End BackSpace Delete space Return KP_Enter
+    Escape ctrl+a ctrl+z ctrl+c ctrl+v ctrl+x Page_Up Page_Down minus plus 0 5 9)
+zeichen=(0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 - + " " , . e x a Z ä ß €)
+
+zufall() { z=$((RANDOM % $1)); }
+# A click in the client area; the program must still run afterwards.
+klick() {
+    xdotool mousemove $((ox + $1)) $((oy + $2)) click "${3:-1}"
+    sleep 0.03
+}
+
+# Closes whatever dialog is open: Info and Begriffe with Return or Escape, the question
+# "Programm beenden" always with No. Fails when one does not go away.
+dialoge_schliessen() {
+    local namen name i
+    for ((i = 0; i < 10; i++)); do
+        namen=$(fenster_namen)
+        if grep -qxF "Telefongebühren" <<<"$namen"; then
+            name="Telefongebühren"
+            notiere "question: No"
+            zufall 2
+            if [ "$z" -eq 0 ]; then
+                xdotool key Escape
+            else
+                xdotool key alt+n
+            fi
+        elif name=$(grep -xE "Information|Begriffe" <<<"$namen" | head -1) && [ -n "$name" ]; then
+            zufall 2
+            notiere "close $name"
+            xdotool key "$([ "$z" -eq 0 ] && echo Return || echo Escape)"
+        else
+            return 0
+        fi
+        local j
+        for ((j = 0; j < 100; j++)); do
+            fenster_namen | grep -qxF "$name" || break
+            sleep 0.05
+        done
+        lebt || scheitern "the program ended while closing \"$name\""
+    done
+    scheitern "a dialog does not close"
+}
+
+# The known request, then the cost line must read 16,68 DM.
+pruefen() {
+    dialoge_schliessen
+    notiere "check"
+    klick 18 344   # Werktage
+    klick 310 394  # 1) 9-12 Uhr
+    klick 168 418  # Region 200
+    klick 117 382  # the duration field
+    xdotool key ctrl+a
+    xdotool type --delay 20 30
+    local versuch dunkel abweichend
+    for ((versuch = 0; versuch < 20; versuch++)); do
+        sleep 0.25
+        import -window root "$arbeit/bildschirm.png" || scheitern "no screenshot"
+        convert "$arbeit/bildschirm.png" -crop "120x20+$((ox + 384))+$((oy + 386))" +repage \
+            "$arbeit/kosten.png"
+        dunkel=$(convert "$arbeit/kosten.png" -colorspace gray -threshold 50% -negate \
+            -format "%[fx:mean*w*h]" info:)
+        abweichend=$(compare -metric AE "$arbeit/kosten.png" "$arbeit/kosten_referenz.png" \
+            null: 2>&1)
+        [ "${dunkel%.*}" -ge 40 ] && [ "${abweichend%.*}" -le 24 ] && break
+    done
+    local kind rss
+    kind=$(pgrep -P "$prog" | head -1)
+    rss=$(awk '/VmRSS/ {print $2 " " $3}' "/proc/${kind:-$prog}/status" 2>/dev/null)
+    echo "check at $SECONDS s, $schritte actions: cost line $dunkel dark pixels," \
+        "$abweichend differing; resident memory ${rss:-?}"
+    [ "${dunkel%.*}" -ge 40 ] || scheitern "the cost line is empty"
+    [ "${abweichend%.*}" -le 24 ] || scheitern "the cost line differs from 16,68 DM"
+}
+
+# One random action.
+aktion() {
+    local e x y w h name text i
+    zufall 100
+    if [ "$z" -lt 45 ]; then
+        zufall ${#steuerelemente[@]}
+        read -r name x y w h <<<"${steuerelemente[$z]}"
+        zufall "$w"
+        x=$((x + z))
+        zufall "$h"
+        y=$((y + z))
+        notiere "click $name at $x,$y"
+        klick "$x" "$y"
+        local dialog=""
+        case $name in
+        Info) dialog=Information ;;
+        Begriffe) dialog=Begriffe ;;
+        Ende) dialog=Telefongebühren ;;
+        esac
+        if [ -n "$dialog" ]; then
+            warte_auf "$dialog" 10 || scheitern "no dialog \"$dialog\" after a click on $name"
+        fi
+    elif [ "$z" -lt 70 ]; then
+        zufall ${#tasten[@]}
+        notiere "key ${tasten[$z]}"
+        xdotool key "${tasten[$z]}"
+        case ${tasten[$z]} in
+        space | Return | KP_Enter)
+            # The key may have pressed a focused button that opens a dialog: let it come.
+            sleep 0.5
+            ;;
+        esac
+    elif [ "$z" -lt 90 ]; then
+        zufall 10
+        text=""
+        for ((i = 0; i <= z; i++)); do
+            zufall ${#zeichen[@]}
+            text+=${zeichen[$z]}
+        done
+        notiere "type \"$text\" into the field"
+        klick 117 382
+        xdotool type --delay 10 -- "$text"
+    elif [ "$z" -lt 95 ]; then
+        zufall 2
+        notiere "wheel $([ "$z" -eq 0 ] && echo up || echo down) over the list"
+        klick 330 410 $((4 + z))
+    else
+        zufall 630
+        x=$z
+        zufall 450
+        notiere "click at $x,$z"
+        klick "$x" "$z"
+    fi
+    dialoge_schliessen
+    schritte=$((schritte + 1))
+    lebt || scheitern "the program ended"
+}
+
+SECONDS=0
+pruefen
+naechste=30
+while [ "$SECONDS" -lt "$dauer" ]; do
+    aktion
+    if [ "$SECONDS" -ge "$naechste" ]; then
+        pruefen
+        naechste=$((naechste + 30))
+    fi
+done
+[ "$SECONDS" -ge $((naechste - 25)) ] && pruefen
+
+# The end: "Ende" and Yes, and a clean exit.
+dialoge_schliessen
+klick 570 290
+warte_auf "Telefongebühren" 10 || scheitern "no question after Ende"
+xdotool key Return
+for _ in $(seq 200); do
+    lebt || break
+    sleep 0.1
+done
+lebt && scheitern "the program did not end after Ende and Yes"
+wait "$prog"
+status=$?
+prog=""
+if grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:" "$arbeit/programm.log"; then
+    scheitern "a sanitizer reported a fault"
+fi
+[ "$status" -eq 0 ] || scheitern "exit status $status"
+echo "PASS: $schritte actions in $SECONDS s"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QLineEdit;
+struct Zustand;
+
+// The program's main window as the fuzz target drives it, on Qt's offscreen platform. The one
+// place that knows how the window is built; everything else goes through these functions.
+class Fensterzugang {
+public:
+    // Makes the window in its frame and chooses Werktage, "1) 9-12 Uhr" and Region 200.
+    Fensterzugang();
+    ~Fensterzugang();
+
+    QLineEdit& dauerfeld();
+    // A click on "-" or "+".
+    void minus();
+    void plus();
+    // One recalculation tick, as the timer runs it.
+    void berechnung();
+    // True when the window recalculates at once on every change of the field and after every
+    // command; false when only its timer's tick does.
+    bool rechnetSofort() const;
+    // The cost line as painted, e.g. "16,68 DM".
+    QString kostenzeile();
+    const Zustand& zustand();
+
+private:
+    struct Teile;
+    std::unique_ptr<Teile> teile;
+};
