@@ -151,7 +151,7 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
 
 TDrawWindow::~TDrawWindow() {
     // The controls go after this object's members: nothing they report on the way reaches it.
-    for (QObject* kind : children()) {
+    for (QObject* kind : findChildren<QObject*>()) {
         kind->disconnect(this);
     }
 }
