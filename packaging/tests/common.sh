@@ -93,3 +93,16 @@ check_tree() {
     fail "appstreamcli validate-tree on the installed tree"
   }
 }
+
+# build_deb BUILD_DIR: builds the Debian package into the scratch directory (so the build tree's
+# own package folder stays as is) and sets DEB to its path.
+build_deb() {
+  local build=$1 debs
+  cpack -G DEB -B "$SCRATCH/out" --config "$build/CPackConfig.cmake" >"$SCRATCH/cpack.log" 2>&1 || {
+    cat "$SCRATCH/cpack.log" >&2
+    fail "cpack -G DEB"
+  }
+  debs=("$SCRATCH"/out/*.deb)
+  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb: ${debs[*]}"
+  DEB=${debs[0]}
+}

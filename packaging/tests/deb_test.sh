@@ -9,14 +9,8 @@ build=$1
 
 make_scratch
 
-# Package build, into the scratch directory so the build tree's own package folder stays as is.
-cpack -G DEB -B "$SCRATCH/out" --config "$build/CPackConfig.cmake" >"$SCRATCH/cpack.log" 2>&1 || {
-  cat "$SCRATCH/cpack.log" >&2
-  fail "cpack -G DEB"
-}
-debs=("$SCRATCH"/out/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb: ${debs[*]}"
-deb=${debs[0]}
+build_deb "$build"
+deb=$DEB
 echo "package: $(basename "$deb")"
 
 field() { dpkg-deb -f "$deb" "$1"; }

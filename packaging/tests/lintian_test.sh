@@ -9,15 +9,10 @@ build=$1 hardened=$2
 
 command -v lintian >/dev/null || fail "lintian is missing (scripts/setup.sh installs it)"
 make_scratch
-cpack -G DEB -B "$SCRATCH/out" --config "$build/CPackConfig.cmake" >"$SCRATCH/cpack.log" 2>&1 || {
-  cat "$SCRATCH/cpack.log" >&2
-  fail "cpack -G DEB"
-}
-debs=("$SCRATCH"/out/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb: ${debs[*]}"
+build_deb "$build"
 
 status=0
-lintian --display-info --pedantic --fail-on error,warning "${debs[0]}" >"$SCRATCH/lintian.log" 2>&1 ||
+lintian --display-info --pedantic --fail-on error,warning "$DEB" >"$SCRATCH/lintian.log" 2>&1 ||
   status=$?
 grep -v '^running with root privileges' "$SCRATCH/lintian.log" || true
 [ "$status" -eq 0 ] || fail "lintian reports errors or warnings (status $status)"
@@ -28,4 +23,4 @@ if [ "$hardened" = ON ]; then
   ! grep -qE '^I: .*(hardening-no-|binary-has-unneeded-section|unstripped-binary)' \
     "$SCRATCH/lintian.log" || fail "the hardened build lacks hardening or is not stripped"
 fi
-echo "lintian: no error, no warning in $(basename "${debs[0]}")"
+echo "lintian: no error, no warning in $(basename "$DEB")"
