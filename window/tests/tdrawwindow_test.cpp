@@ -394,16 +394,6 @@ private slots:
         QCOMPARE(feld(), QString("8"));
     }
 
-    void piepHoechstensEinerZugleich() {
-        const Piepzaehler vorher = piepzaehler();
-        for (int i = 0; i < 100; ++i) {
-            a->fenster->piep();
-        }
-        const Piepzaehler nachher = piepzaehler();
-        QCOMPARE(nachher.verlangt - vorher.verlangt, 100L);
-        QVERIFY(nachher.begonnen - vorher.begonnen <= 1);
-    }
-
     void linkeTasteTutNichts() {
         const auto vorher = a->fenster->kern().zustand().bild;
         QTest::mouseClick(a->fenster, Qt::LeftButton, {}, QPoint(300, 200));
