@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <utility>
 
+#include "meldung.h"
 #include "zeichenflaeche.h"
 
 namespace {
@@ -110,12 +111,24 @@ void Zugang::aufbauen(QLineEdit* feld) {
     lesezeilen.anmelden(stoppuhrZeitZeile, "Stoppuhr, Zeit");
     ansage_ = new Ansage(new Meldeleiste(fenster));
     feld->installEventFilter(this);
+    fenster->installEventFilter(this);
 }
 
-void Zugang::sagen(const QString& text) {
-    // Not while a dialog is in front, such as the welcome dialog before the window shows.
+void Zugang::sagen(const QString& text, bool aufheben) {
+    // Not while a dialog or another program is in front, such as the welcome dialog before the
+    // window shows; what must not be lost waits until the window is active again.
     if (ansage_ && fenster->isActiveWindow()) {
         ansage_->sagen(text);
+    } else if (aufheben) {
+        wartend.append(text);
+    }
+}
+
+void Zugang::wartendeSagen() {
+    if (ansage_ && fenster->isActiveWindow() && !wartend.isEmpty()) {
+        // One message: a screen reader reads the notification's name once it comes to it.
+        ansage_->sagen(wartend.join(". "));
+        wartend.clear();
     }
 }
 
@@ -135,24 +148,34 @@ QString Zugang::stoppuhrStand() const {
 
 void Zugang::stoppuhrGestartet() {
     dauerGesagt = false;
-    sagen("Stoppuhr gestartet");
+    sagen("Stoppuhr gestartet", true);
 }
 
 void Zugang::stoppuhrAngehalten() {
     const QString stand = stoppuhrStand();
-    sagen(stand.isEmpty() ? QString("Stoppuhr angehalten") : "Stoppuhr angehalten bei " + stand);
+    sagen(stand.isEmpty() ? QString("Stoppuhr angehalten") : "Stoppuhr angehalten bei " + stand,
+          true);
 }
 
 void Zugang::dauerErreicht(int minuten) {
     if (!dauerGesagt) {
         dauerGesagt = true;
-        sagen(
+        const QString text =
             QString(minuten == 1 ? "Dauer von %1 Minute erreicht" : "Dauer von %1 Minuten erreicht")
-                .arg(minuten));
+                .arg(minuten);
+        if (!fenster->isActiveWindow()) {
+            desktopMeldung(text);
+        }
+        sagen(text, true);
     }
 }
 
 bool Zugang::eventFilter(QObject* o, QEvent* e) {
+    if (o == fenster && e->type() == QEvent::WindowActivate && !wartend.isEmpty()) {
+        // After the window's focus has been reported, which a screen reader speaks first.
+        QMetaObject::invokeMethod(
+            this, [this] { wartendeSagen(); }, Qt::QueuedConnection);
+    }
     // Tabbing into the field selects its text at once, and Qt reports that caret move before
     // the focus: a screen reader takes the move for the focus change and says nothing, not even
     // the label. Reporting the focus once more first does not help: Orca drops the earlier of

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QStatusBar>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <vector>
 
@@ -75,7 +76,9 @@ protected:
 
 private:
     void gelesen(int y, const QString& text);
-    void sagen(const QString& text);
+    // `aufheben`: said when the window is next active if it is not active now.
+    void sagen(const QString& text, bool aufheben = false);
+    void wartendeSagen();
     QString stoppuhrStand() const;
 
     QWidget* fenster;
@@ -85,4 +88,5 @@ private:
     std::vector<Gruppe*> gruppen;
     QString kosten;
     bool dauerGesagt = false;
+    QStringList wartend;
 };

@@ -355,13 +355,16 @@ private slots:
         a->klick(109);
         QTest::qWait(100);
         QCOMPARE(gesagt, QStringList());
-        // Back in the window: a change is spoken, not what changed while it was behind.
+        // Back in the window: the start is spoken now, then a change, but not the cost that
+        // changed while the window was behind.
         davor.hide();
         aktivieren(a->rahmen);
-        qobject_cast<QLineEdit*>(a->mitId(110))->setText("3");
         QVERIFY(QTest::qWaitFor([&] { return !gesagt.isEmpty(); }, 2000));
-        QCOMPARE(gesagt.size(), 1);
-        QVERIFY(gesagt.first() != "16,68 DM" && gesagt.first().endsWith(" DM"));
+        QCOMPARE(gesagt, QStringList{"Stoppuhr gestartet"});
+        qobject_cast<QLineEdit*>(a->mitId(110))->setText("3");
+        QVERIFY(QTest::qWaitFor([&] { return gesagt.size() > 1; }, 2000));
+        QCOMPARE(gesagt.size(), 2);
+        QVERIFY(gesagt.last() != "16,68 DM" && gesagt.last().endsWith(" DM"));
     }
 
     void stoppuhrAngesagt() {
