@@ -5,7 +5,9 @@
 #    of all threads) per second, in RUNDEN rounds (default 5) of SEKUNDEN seconds (default 10):
 #    in each round the program first with a request and the stopwatch running, then at rest
 #    (stopwatch stopped, no input), each time beside a bare Qt window with the same 10 ms timer
-#    measured over the same seconds on the same processor; medians and ranges;
+#    measured over the same seconds on the same processor; medians and ranges; then at rest with
+#    the focus in the duration field, from 10 s after the focus came, when its caret has stopped
+#    blinking;
 #  - peak memory (VmHWM) beside a bare window with the same controls and no timer;
 #  - the time from the start to the welcome dialog on screen, median of STARTS starts (5).
 # All of them run on processor KERN (default: the last one).
@@ -133,7 +135,8 @@ messen() {
         verh = lcpu > 0 ? pcpu / lcpu : 0
         printf "round %d, %-7s: CPU program %7.3f ms/s, bare 10 ms window %7.3f ms/s, " \
             "ratio %.3f; wake-ups program %6.1f/s, bare %6.1f/s; X server %7.3f ms/s\n",
-            runde, (datei ~ /lauf$/ ? "running" : "at rest"), pcpu, lcpu, verh, pw, lw, xcpu
+            runde, (datei ~ /lauf$/ ? "running" : datei ~ /feld$/ ? "field" : "at rest"), pcpu,
+            lcpu, verh, pw, lw, xcpu
         print pcpu, lcpu, verh, pw, lw, xcpu >> datei
     }'
 }
@@ -147,6 +150,16 @@ for runde in $(seq "$runden"); do
     messen ruhe "$runde"
     klick 535 440 # Start
     sleep 1
+done
+
+# At rest with the focus in the duration field: its caret blinks for the first 10 s after the
+# focus came, then rests; measured from then on, beside the bare window over the same seconds.
+klick 595 440 # Stop
+for runde in $(seq "$runden"); do
+    klick 117 382 # the duration field
+    sleep 10.5
+    messen feld "$runde"
+    klick 18 344 # Werktage, which takes the focus from the field
 done
 
 # The bare window with the same controls reaches its peak once it is drawn.
@@ -180,6 +193,10 @@ zeile "CPU ratio program / bare" ruhe 3 ""
 zeile "wake-ups, program" ruhe 4 "/s" 0.2
 zeile "wake-ups, bare window" ruhe 5 "/s"
 zeile "CPU, X server" ruhe 6 "ms/s"
+echo "at rest with the focus in the duration field, from 10 s after the focus came:"
+zeile "CPU, program" feld 1 "ms/s"
+zeile "wake-ups, program" feld 4 "/s" 0.2
+zeile "wake-ups, bare window" feld 5 "/s"
 # The goal bounds how much more the program takes than the bare window, not less.
 awk -v p="$prog_kb" -v f="$feld_kb" -v l="$leer_kb" 'BEGIN {
     printf "peak memory (VmHWM): program %.1f MiB, bare window with the same controls %.1f MiB, " \

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
+#include "schreibmarke.h"
 #include "schriften.h"
 
 TButton::TButton(const QString& text, QWidget* eltern) : QPushButton(text, eltern) {
@@ -37,6 +38,7 @@ TStatic::TStatic(const QString& text, QWidget* eltern) : Textzeile(text, eltern)
 
 TEdit::TEdit(const QString& text, QWidget* eltern) : QLineEdit(text, eltern) {
     setFont(schriften::bedienschrift());
+    new Schreibmarke(this);
 }
 
 TListBox::TListBox(QWidget* eltern) : QListWidget(eltern) {
