@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <utility>
 
+#include "feldzugang.h"
 #include "meldung.h"
 #include "zeichenflaeche.h"
 
@@ -36,6 +37,9 @@ public:
 };
 
 QAccessibleInterface* fabrik(const QString& klasse, QObject* o) {
+    if (QAccessibleInterface* feld = feldZugang(klasse, o)) {
+        return feld;
+    }
     if (klasse == QLatin1String("Ansage") && qobject_cast<Ansage*>(o)) {
         return new AnsageZugang(static_cast<Ansage*>(o));
     }

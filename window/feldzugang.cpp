@@ -1,0 +1,194 @@
+#include "feldzugang.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QValidator>
+#include <algorithm>
+
+#include "steuerelemente.h"
+
+FeldZugang::FeldZugang(QLineEdit* feld) : QAccessibleWidget(feld, QAccessible::EditableText) {
+    addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+    addControllingSignal(QStringLiteral("returnPressed()"));
+}
+
+QLineEdit* FeldZugang::feld() const {
+    return static_cast<QLineEdit*>(object());
+}
+
+int FeldZugang::imText(int offset) const {
+    return std::clamp(offset, 0, int(feld()->text().size()));
+}
+
+void FeldZugang::ersetzen(int von, int bis, const QString& neu) {
+    const QString alt = feld()->text();
+    von = imText(von);
+    bis = std::max(von, imText(bis));
+    const qsizetype platz =
+        std::max<qsizetype>(0, feld()->maxLength() - (alt.size() - (bis - von)));
+    feld()->setText(alt.left(von) + neu.left(platz) + alt.mid(bis));
+}
+
+QString FeldZugang::text(QAccessible::Text t) const {
+    QString s;
+    if (t == QAccessible::Value) {
+        s = feld()->displayText();
+    }
+    if (s.isEmpty()) {
+        s = QAccessibleWidget::text(t);
+    }
+    if (s.isEmpty() && t == QAccessible::Description) {
+        s = feld()->placeholderText();
+    }
+    return s;
+}
+
+void FeldZugang::setText(QAccessible::Text t, const QString& text) {
+    if (t != QAccessible::Value) {
+        QAccessibleWidget::setText(t, text);
+        return;
+    }
+    QString neu = text;
+    if (const QValidator* v = feld()->validator()) {
+        int pos = 0;
+        if (v->validate(neu, pos) != QValidator::Acceptable) {
+            return;
+        }
+    }
+    feld()->setText(neu);
+}
+
+QAccessible::State FeldZugang::state() const {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.editable = true;
+    s.readOnly = feld()->isReadOnly();
+    s.passwordEdit = feld()->echoMode() != QLineEdit::Normal;
+    s.selectableText = true;
+    return s;
+}
+
+void* FeldZugang::interface_cast(QAccessible::InterfaceType t) {
+    if (t == QAccessible::TextInterface) {
+        return static_cast<QAccessibleTextInterface*>(this);
+    }
+    if (t == QAccessible::EditableTextInterface) {
+        return static_cast<QAccessibleEditableTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(t);
+}
+
+void FeldZugang::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+    *startOffset = *endOffset = 0;
+    if (selectionIndex != 0 || !feld()->hasSelectedText()) {
+        return;
+    }
+    *startOffset = feld()->selectionStart();
+    *endOffset = feld()->selectionEnd();
+}
+
+int FeldZugang::selectionCount() const {
+    return feld()->hasSelectedText() ? 1 : 0;
+}
+
+void FeldZugang::addSelection(int startOffset, int endOffset) {
+    setSelection(0, startOffset, endOffset);
+}
+
+void FeldZugang::removeSelection(int selectionIndex) {
+    if (selectionIndex == 0) {
+        feld()->deselect();
+    }
+}
+
+void FeldZugang::setSelection(int selectionIndex, int startOffset, int endOffset) {
+    if (selectionIndex != 0) {
+        return;
+    }
+    const int von = imText(startOffset);
+    feld()->setSelection(von, imText(endOffset) - von);
+}
+
+int FeldZugang::cursorPosition() const {
+    return feld()->cursorPosition();
+}
+
+void FeldZugang::setCursorPosition(int position) {
+    feld()->setCursorPosition(imText(position));
+}
+
+QString FeldZugang::text(int startOffset, int endOffset) const {
+    const QString s = feld()->displayText();
+    const int von = std::clamp(startOffset, 0, int(s.size()));
+    const int bis = std::clamp(endOffset, von, int(s.size()));
+    return s.mid(von, bis - von);
+}
+
+// -2 is the caret's offset in AT-SPI.
+QString FeldZugang::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                     int* startOffset, int* endOffset) const {
+    return QAccessibleTextInterface::textBeforeOffset(offset == -2 ? cursorPosition() : offset,
+                                                      boundaryType, startOffset, endOffset);
+}
+
+QString FeldZugang::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                    int* startOffset, int* endOffset) const {
+    return QAccessibleTextInterface::textAfterOffset(offset == -2 ? cursorPosition() : offset,
+                                                     boundaryType, startOffset, endOffset);
+}
+
+QString FeldZugang::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                 int* startOffset, int* endOffset) const {
+    return QAccessibleTextInterface::textAtOffset(offset == -2 ? cursorPosition() : offset,
+                                                  boundaryType, startOffset, endOffset);
+}
+
+int FeldZugang::characterCount() const {
+    return int(feld()->displayText().size());
+}
+
+QRect FeldZugang::characterRect(int offset) const {
+    const QString s = feld()->displayText();
+    if (offset < 0 || offset >= s.size()) {
+        return {};
+    }
+    // From the caret's place at the start of the text, in the field's font.
+    const QFontMetrics fm(feld()->font());
+    const QRect marke = feld()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int anfang = marke.center().x() - fm.horizontalAdvance(s.left(feld()->cursorPosition()));
+    const QRect r(anfang + fm.horizontalAdvance(s.left(offset)), marke.top(),
+                  fm.horizontalAdvance(s.mid(offset, 1)), fm.height());
+    return r.translated(feld()->mapToGlobal(QPoint(0, 0)));
+}
+
+int FeldZugang::offsetAtPoint(const QPoint& point) const {
+    return feld()->cursorPositionAt(feld()->mapFromGlobal(point));
+}
+
+void FeldZugang::scrollToSubstring(int startIndex, int endIndex) {
+    setCursorPosition(endIndex);
+    setCursorPosition(startIndex);
+}
+
+QString FeldZugang::attributes(int offset, int* startOffset, int* endOffset) const {
+    *startOffset = *endOffset = offset;
+    return {};
+}
+
+void FeldZugang::deleteText(int startOffset, int endOffset) {
+    ersetzen(startOffset, endOffset, {});
+}
+
+void FeldZugang::insertText(int offset, const QString& text) {
+    ersetzen(offset, offset, text);
+}
+
+void FeldZugang::replaceText(int startOffset, int endOffset, const QString& text) {
+    ersetzen(startOffset, endOffset, text);
+}
+
+QAccessibleInterface* feldZugang(const QString& klasse, QObject* o) {
+    if (klasse == QLatin1String("QLineEdit") && dynamic_cast<TEdit*>(o)) {
+        return new FeldZugang(static_cast<QLineEdit*>(o));
+    }
+    return nullptr;
+}
