@@ -4,19 +4,19 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QWidget>
+#include <optional>
+#include <utility>
 
 namespace {
 
-// The platform's flash time, taken before the first rest.
-int blinkzeit() {
-    static const int zeit = QGuiApplication::styleHints()->cursorFlashTime();
-    return zeit;
-}
+// The flash time the platform gives, while the blinking rests. Read only then: reading it
+// earlier, before any field blinks, would make the platform theme start its settings watch at
+// start-up.
+std::optional<int> blinkzeit;
 
 } // namespace
 
 Schreibmarke::Schreibmarke(QWidget* feld) : QObject(feld) {
-    blinkzeit();
     uhr.setSingleShot(true);
     uhr.setInterval(ruheNachMs);
     connect(&uhr, &QTimer::timeout, this, &Schreibmarke::ruhen);
@@ -42,11 +42,16 @@ bool Schreibmarke::eventFilter(QObject* o, QEvent* e) {
 
 void Schreibmarke::wecken() {
     // Blinking anew with the caret shown; the field starts its own blink timer.
-    QGuiApplication::styleHints()->setCursorFlashTime(blinkzeit());
+    if (blinkzeit) {
+        QGuiApplication::styleHints()->setCursorFlashTime(*std::exchange(blinkzeit, std::nullopt));
+    }
     uhr.start();
 }
 
 void Schreibmarke::ruhen() {
     // A flash time of 0 stops the blink timer of every field, with the caret shown.
-    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    if (!blinkzeit) {
+        blinkzeit = QGuiApplication::styleHints()->cursorFlashTime();
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
+    }
 }
