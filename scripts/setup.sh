@@ -14,6 +14,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   lintian man-db bsdextrautils libxml2-utils librsvg2-bin
   weston qt6-wayland libweston-10-dev
+  pulseaudio pulseaudio-utils sox libcanberra-pulse python3-dbus python3-gi
 )
 
 missing=()

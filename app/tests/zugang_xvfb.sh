@@ -4,8 +4,10 @@
 #   atspi: runs zugang_atspi.py against it (roles, names, groups, actions through AT-SPI).
 #   orca:  runs Orca headless, drives the program by keyboard alone and checks what Orca spoke
 #          (its debug log has each utterance as a "SPEECH OUTPUT" line).
+#   warnung: runs warnung_atspi.py beside a desktop notification server of its own
+#          (meldungsdienst.py): the limit passed behind another program's window.
 # Both fail when the program writes an accessibility warning.
-# Usage: zugang_xvfb.sh PROGRAM WORK_DIR atspi|orca
+# Usage: zugang_xvfb.sh PROGRAM WORK_DIR atspi|orca|warnung
 set -u
 programm=$1 arbeit=$2 art=$3
 hier=$(cd "$(dirname "$0")" && pwd)
@@ -36,6 +38,7 @@ aufraeumen() {
     [ -n "$prog" ] && stop_process "$prog"
     [ -n "$orca" ] && stop_process "$orca"
     [ -n "${skript:-}" ] && stop_process "$skript"
+    [ -n "${dienst:-}" ] && stop_process "$dienst"
     xvfb_stop
 }
 trap aufraeumen EXIT
@@ -58,6 +61,23 @@ ohneWarnungen() {
     ! grep -iE "accessib|fix my children" "$arbeit/programm.log" ||
         scheitern "the program wrote accessibility warnings"
 }
+
+if [ "$art" = warnung ]; then
+    # A notification server of the test's own on the private session bus.
+    /usr/bin/python3 "$hier/meldungsdienst.py" "$arbeit/meldungen" 2>"$arbeit/meldungsdienst.log" &
+    dienst=$!
+    for _ in $(seq 100); do
+        [ -e "$arbeit/meldungen.bereit" ] && break
+        sleep 0.1
+    done
+    [ -e "$arbeit/meldungen.bereit" ] || scheitern "the notification server did not start"
+    starten
+    /usr/bin/python3 "$hier/warnung_atspi.py" "$prog" "$arbeit/meldungen" 2>&1 ||
+        scheitern "AT-SPI checks of the warning at the limit"
+    ohneWarnungen
+    echo "PASS"
+    exit 0
+fi
 
 if [ "$art" = atspi ]; then
     starten

@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# The warning at the limit with the real program on a virtual X server: Werktage, "1) 9-12 Uhr",
+# Region 200 and 1 minute, Start just after a whole second of the program's clock
+# (CLOCK_BOOTTIME), then:
+#   stillstand: the program itself stopped with SIGSTOP from 59.5 s to 61.5 s, across the
+#               limit; its beeps are logged by a stand-in for the sound library preloaded into
+#               it (PROTOKOLL_LIB). It beeps once, after it continues, and never again.
+#   pulse:      a real PulseAudio with a null sink, stopped with SIGSTOP from 59.3 s to 62 s:
+#               the program still shows the limit second, follows a click on "+" within half a
+#               second, and after the server continues, the next run's beep is heard on the
+#               null sink's monitor.
+# Usage: warnung_xvfb.sh PROGRAM PROTOKOLL_LIB ZEILENLESER WORK_DIR stillstand|pulse
+set -u
+programm=$1 protokoll_lib=$2 zeilenleser=$3 arbeit=$4 art=$5
+hier=$(cd "$(dirname "$0")" && pwd)
+
+command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
+werkzeuge=(xdotool xwininfo import python3)
+[ "$art" = pulse ] && werkzeuge+=(pulseaudio pactl parec sox)
+for werkzeug in "${werkzeuge[@]}"; do
+    command -v "$werkzeug" >/dev/null || { echo "FAIL: $werkzeug is missing"; exit 1; }
+done
+rm -rf "$arbeit" && mkdir -p "$arbeit"
+
+source "$hier/../../scripts/xvfb.sh"
+prog="" pulse="" aufnahme=""
+aufraeumen() {
+    [ -n "$pulse" ] && kill -CONT "$pulse" 2>/dev/null
+    [ -n "$prog" ] && kill -CONT "$prog" 2>/dev/null && stop_process "$prog"
+    [ -n "$aufnahme" ] && stop_process "$aufnahme"
+    [ -n "$pulse" ] && stop_process "$pulse"
+    xvfb_stop
+}
+trap aufraeumen EXIT
+scheitern() {
+    echo "FAIL: $*"
+    [ -s "$arbeit/programm.log" ] && sed 's/^/program: /' "$arbeit/programm.log"
+    import -window root "$arbeit/fehler.png" 2>/dev/null
+    exit 1
+}
+
+# The seconds of CLOCK_BOOTTIME, the program's clock, and a wait until a given such time.
+jetzt() { python3 -c 'import time; print("%.3f" % time.clock_gettime(time.CLOCK_BOOTTIME))'; }
+bis() {
+    python3 -c 'import sys, time
+t = float(sys.argv[1])
+while time.clock_gettime(time.CLOCK_BOOTTIME) < t:
+    time.sleep(0.002)' "$1"
+}
+plus() { python3 -c "import sys; print('%.3f' % (float(sys.argv[1]) + float(sys.argv[2])))" "$1" "$2"; }
+
+xvfb_start "$arbeit" || scheitern "Xvfb did not start"
+mkdir -m 700 "$arbeit/laufzeit"
+export XDG_RUNTIME_DIR=$arbeit/laufzeit HOME=$arbeit QT_QPA_PLATFORM=xcb
+unset DBUS_SESSION_BUS_ADDRESS
+
+if [ "$art" = pulse ]; then
+    # A server of this test's own, found through PULSE_SERVER alone; its only sink is silent.
+    sockel=$arbeit/pulse.sock
+    pulseaudio --daemonize=no -n --exit-idle-time=-1 --disable-shm=yes --use-pid-file=no \
+        -L "module-native-protocol-unix socket=$sockel auth-anonymous=1" \
+        -L "module-null-sink sink_name=stumm" >"$arbeit/pulse.log" 2>&1 &
+    pulse=$!
+    export PULSE_SERVER=unix:$sockel
+    for _ in $(seq 100); do
+        pactl info >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    pactl set-default-sink stumm || scheitern "PulseAudio did not start"
+    vorspiel=()
+else
+    export TG_PIEP_PROTOKOLL=$arbeit/piepe
+    : >"$TG_PIEP_PROTOKOLL"
+    vorspiel=(env "LD_PRELOAD=$protokoll_lib"
+              "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+fi
+
+"${vorspiel[@]}" "$programm" >"$arbeit/programm.log" 2>&1 &
+prog=$!
+wait_for_window "$prog" 20 "Telefontarife" >/dev/null || scheitern "no welcome dialog"
+xdotool key Return
+fenster=$(wait_for_window "$prog" 10 "Alle Angaben ohne") || scheitern "no main window"
+xdotool windowfocus --sync "$fenster"
+sleep 0.5
+wert() { awk -F: -v k="$1" '$1 ~ k {gsub(/ /, "", $2); print $2; exit}'; }
+innen=$(xwininfo -id "$fenster")
+ox=$(wert "Absolute upper-left X" <<<"$innen") oy=$(wert "Absolute upper-left Y" <<<"$innen")
+klick() { xdotool mousemove $((ox + $1)) $((oy + $2)) click 1; }
+klick 18 344; sleep 0.2  # Werktage
+klick 310 394; sleep 0.2 # 1) 9-12 Uhr
+klick 168 418; sleep 0.2 # Region 200
+klick 117 382; sleep 0.2 # the duration field
+xdotool type --delay 50 1
+sleep 0.5
+
+# Start a tenth of a second after a whole second: the run counts from that second, N.
+starten() {
+    local t
+    t=$(jetzt)
+    bis "$(python3 -c "import math, sys; print(math.floor(float(sys.argv[1])) + 1.1)" "$t")"
+    klick 535 440 # Start
+    python3 -c "import math, sys; print(math.floor(float(sys.argv[1])))" "$(jetzt)"
+}
+lesen() { # NAME: the cost and time lines as they show now, in $arbeit/NAME.png
+    import -window root "$arbeit/$1.png" || scheitern "no screenshot"
+    "$zeilenleser" "$arbeit/$1.png" "$ox" "$oy" || scheitern "the lines cannot be read"
+}
+n=$(starten)
+echo "run started in second $n"
+
+if [ "$art" = stillstand ]; then
+    bis "$(plus "$n" 59.5)"
+    kill -STOP "$prog"
+    [ -s "$TG_PIEP_PROTOKOLL" ] && scheitern "a beep before the limit: $(cat "$TG_PIEP_PROTOKOLL")"
+    bis "$(plus "$n" 61.5)"
+    kill -CONT "$prog"
+    bis "$(plus "$n" 64)"
+    echo "beeps: $(tr '\n' ' ' <"$TG_PIEP_PROTOKOLL")"
+    [ "$(grep -c . "$TG_PIEP_PROTOKOLL")" -eq 1 ] || scheitern "not exactly one beep"
+    grep -q "^klang " "$TG_PIEP_PROTOKOLL" || scheitern "the beep was not the sound system's"
+    bei=$(awk '{print $2 / 1000}' "$TG_PIEP_PROTOKOLL")
+    python3 -c "import sys; sys.exit(not float(sys.argv[1]) >= float(sys.argv[2]) + 61.5)" \
+        "$bei" "$n" || scheitern "the beep came at $bei, before the program continued"
+    zeilen=$(lesen danach)
+    echo "$zeilen"
+    grep -qx "zeit=1 M\. [3-5] S\." <<<"$zeilen" || scheitern "the stopwatch does not go on"
+    echo "PASS"
+    exit 0
+fi
+
+# pulse: the server hangs across the limit.
+bis "$(plus "$n" 59.3)"
+kill -STOP "$pulse"
+bis "$(plus "$n" 60.4)"
+zeilen=$(lesen grenze)
+echo "at 60.4 s: $(tr '\n' ' ' <<<"$zeilen")"
+grep -qx "zeit=1 M\. 0 S\." <<<"$zeilen" || scheitern "the stopwatch does not show the limit second"
+grep -qx "kosten=0,60 DM" <<<"$zeilen" || scheitern "the cost of 1 minute is not shown"
+bis "$(plus "$n" 61)"
+klick 132 409 # +
+bis "$(plus "$n" 61.5)"
+zeilen=$(lesen plus)
+echo "half a second after +: $(tr '\n' ' ' <<<"$zeilen")"
+grep -qx "kosten=1,20 DM" <<<"$zeilen" || scheitern "the window did not follow the click on +"
+grep -qx "zeit=1 M\. 1 S\." <<<"$zeilen" || scheitern "the stopwatch stands still"
+bis "$(plus "$n" 62)"
+kill -CONT "$pulse"
+sleep 1
+kill -0 "$prog" 2>/dev/null || scheitern "the program ended"
+
+# The next run, of 1 minute again: its beep through the server, recorded from the monitor.
+klick 595 440 # Stop
+sleep 0.3
+klick 102 409 # -
+sleep 0.3
+n=$(starten)
+echo "next run started in second $n"
+bis "$(plus "$n" 56)"
+parec -d stumm.monitor --raw --format=s16le --rate=44100 --channels=1 >"$arbeit/aufnahme.raw" \
+    2>"$arbeit/parec.log" &
+aufnahme=$!
+bis "$(plus "$n" 64)"
+stop_process "$aufnahme"
+aufnahme=""
+stat=$(sox -t raw -r 44100 -e signed -b 16 -c 1 "$arbeit/aufnahme.raw" -n stat 2>&1)
+laenge=$(awk -F: '/^Length/ {gsub(/ /, "", $2); print $2}' <<<"$stat")
+spitze=$(awk -F: '/^Maximum amplitude/ {gsub(/ /, "", $2); print $2}' <<<"$stat")
+echo "recorded ${laenge:-0} s from the monitor, peak amplitude ${spitze:-0}"
+python3 -c "import sys; sys.exit(not float(sys.argv[1]) >= 4)" "${laenge:-0}" ||
+    scheitern "the monitor was not recorded"
+python3 -c "import sys; sys.exit(not float(sys.argv[1]) > 0.01)" "${spitze:-0}" ||
+    scheitern "the beep of the next run was not heard"
+echo "PASS"
