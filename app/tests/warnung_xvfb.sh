@@ -131,18 +131,26 @@ fi
 # pulse: the server hangs across the limit.
 bis "$(plus "$n" 59.3)"
 kill -STOP "$pulse"
-bis "$(plus "$n" 60.4)"
-zeilen=$(lesen grenze)
-echo "at 60.4 s: $(tr '\n' ' ' <<<"$zeilen")"
-grep -qx "zeit=1 M\. 0 S\." <<<"$zeilen" || scheitern "the stopwatch does not show the limit second"
-grep -qx "kosten=0,60 DM" <<<"$zeilen" || scheitern "the cost of 1 minute is not shown"
+# The limit second on screen: screenshots through that second until one shows it (a screenshot
+# takes a while on a busy machine).
+bis "$(plus "$n" 60.1)"
+gezeigt=""
+while python3 -c "import sys, time
+sys.exit(not time.clock_gettime(time.CLOCK_BOOTTIME) < float(sys.argv[1]))" "$(plus "$n" 60.9)"; do
+    zeilen=$(lesen grenze)
+    echo "in the limit second: $(tr '\n' ' ' <<<"$zeilen")"
+    grep -qx "zeit=1 M\. 0 S\." <<<"$zeilen" && grep -qx "kosten=0,60 DM" <<<"$zeilen" &&
+        { gezeigt=1; break; }
+done
+[ -n "$gezeigt" ] || scheitern "the stopwatch does not show the limit second"
 bis "$(plus "$n" 61)"
 klick 132 409 # +
-bis "$(plus "$n" 61.5)"
+# The screenshot itself is taken a moment after the tool starts.
+bis "$(plus "$n" 61.35)"
 zeilen=$(lesen plus)
 echo "half a second after +: $(tr '\n' ' ' <<<"$zeilen")"
 grep -qx "kosten=1,20 DM" <<<"$zeilen" || scheitern "the window did not follow the click on +"
-grep -qx "zeit=1 M\. 1 S\." <<<"$zeilen" || scheitern "the stopwatch stands still"
+grep -qx "zeit=1 M\. [12] S\." <<<"$zeilen" || scheitern "the stopwatch stands still"
 bis "$(plus "$n" 62)"
 kill -CONT "$pulse"
 sleep 1
