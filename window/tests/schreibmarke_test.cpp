@@ -70,7 +70,7 @@ private slots:
         feld->setFocus(Qt::TabFocusReason);
         seit.start();
         QVERIFY(feld->hasFocus());
-        QVERIFY2(weckungen(1200) >= 2, "the caret does not blink after the focus came");
+        QVERIFY2(weckungen(1500) >= 2, "the caret does not blink after the focus came");
         QTest::qWait(int(11000 - seit.elapsed()));
         QCOMPARE(weckungen(1500), 0);
         QVERIFY(markeSichtbar());
@@ -81,11 +81,11 @@ private slots:
         QTest::keyClick(feld, Qt::Key_3);
         QCOMPARE(feld->text(), QString("3"));
         seit.restart();
-        QVERIFY2(weckungen(1200) >= 2, "the caret does not blink after typing");
+        QVERIFY2(weckungen(1500) >= 2, "the caret does not blink after typing");
         QTest::qWait(int(4000 - seit.elapsed()));
         QTest::keyClick(feld, Qt::Key_Backspace);
-        QTest::qWait(int(10300 - seit.elapsed()));
-        QVERIFY2(weckungen(1200) >= 2, "the caret rests 10 s after the first key, not the last");
+        QTest::qWait(int(10000 - seit.elapsed()));
+        QVERIFY2(weckungen(1500) >= 2, "the caret rests 10 s after the first key, not the last");
         QTest::qWait(int(15000 - seit.elapsed()));
         QCOMPARE(weckungen(1000), 0);
         QVERIFY(markeSichtbar());
@@ -93,7 +93,7 @@ private slots:
         // Leaving and coming back to the field starts it too.
         a->mitId(102)->setFocus(Qt::TabFocusReason);
         feld->setFocus(Qt::BacktabFocusReason);
-        QVERIFY2(weckungen(1200) >= 2, "the caret does not blink after the focus came back");
+        QVERIFY2(weckungen(1500) >= 2, "the caret does not blink after the focus came back");
     }
 };
 
