@@ -3,8 +3,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "anordnung.h"
 #include "dialogvorlagen.h"
-#include "fenster_fixture.h"
+#include "programm_fixture.h"
 #include "tdrawapp.h"
 
 // Start-up, the frame, a run of the event loop and its end.
@@ -97,22 +98,22 @@ private slots:
             liste->setCurrentRow(0);
             klick(fenster, 111);
             klick(fenster, 109);
-            QVERIFY(QTest::qWaitFor(
-                [&] {
-                    return !fenster->flaeche().textBei({595, 405}).isEmpty();
-                },
-                2000));
+            QVERIFY(QTest::qWaitFor([&] { return !fenster->stoppuhrText().isEmpty(); }, 2000));
 
             beimNaechstenModalen([&](QWidget* d) {
                 dialogRichtigPlatziert =
                     d->pos() == fenster->mapToGlobal(QPoint(0, 0)) + dialogpunkt(91, 19) &&
                     d->windowHandle()->transientParent() == fenster->window()->windowHandle();
-                // The stopwatch goes on while the dialog is open: its seconds figure moves.
-                const QString beginn = fenster->flaeche().textBei({595, 405});
+                // The stopwatch goes on while the dialog is open: its time moves on the screen.
+                const auto zeit = [&] {
+                    return amBildschirm(fenster, zeile(anordnung::stoppuhrZeit));
+                };
+                const QString beginn = zeit();
                 uhrLiefWeiter = QTest::qWaitFor(
                     [&] {
-                        const QString jetzt = fenster->flaeche().textBei({595, 405});
-                        return !jetzt.isEmpty() && jetzt != beginn;
+                        const QString jetzt = zeit();
+                        return jetzt != beginn && jetzt.endsWith(" S.") &&
+                               fenster->stoppuhrText().startsWith(jetzt + ",");
                     },
                     3000);
                 QTest::keyClick(d, Qt::Key_Return);
