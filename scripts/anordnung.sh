@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Where the controls and the rows of figures stand in the main window's client area, in its
 # logical pixels, as the program's own table says (the build's `anordnung` tool, whose path is
 # in ANORDNUNG); sourced by scripts and tests, so that none writes the positions again.

@@ -21,7 +21,7 @@ if [ "$bau" = build/release ]; then
     cmake --build --preset release -j8 \
         --target telefongebuehren bench_leerlauf bench_bedienfeld anordnung >/dev/null
 fi
-ANORDNUNG=${ANORDNUNG:-$bau/window/anordnung}
+export ANORDNUNG=${ANORDNUNG:-$bau/window/anordnung}
 source scripts/anordnung.sh
 orte_pruefen Werktage Uhrzeit-Liste "Region 200" Dauer Start Stop
 programm=$bau/app/telefongebuehren
@@ -126,14 +126,17 @@ fenster_von "$prog" "Telefontarife" >/dev/null || aufgeben "no welcome dialog"
 xdotool key Return
 hauptfenster=$(fenster_von "$prog" "Telefongebühren") || aufgeben "no main window"
 sleep 0.5
+# klick "X Y": a click at a point of the window $hauptfenster.
 klick() {
-    xdotool mousemove --sync --window "$hauptfenster" "${1:?}" "${2:?}" click 1
+    local x y
+    read -r x y <<<"$1"
+    xdotool mousemove --sync --window "$hauptfenster" "${x:?}" "${y:?}" click 1
     sleep 0.2
 }
-klick $(marke Werktage)
-klick $(erste_zeile Uhrzeit-Liste) # 1) 9-12 Uhr
-klick $(marke "Region 200")
-klick $(mitte Dauer)
+klick "$(marke Werktage)"
+klick "$(erste_zeile Uhrzeit-Liste)" # 1) 9-12 Uhr
+klick "$(marke "Region 200")"
+klick "$(mitte Dauer)"
 xdotool type --delay 50 30
 
 starte "$leerlauf"
@@ -163,14 +166,14 @@ messen() {
 }
 
 start=$(mitte Start) stop=$(mitte Stop)
-klick $start
+klick "$start"
 sleep 1
 for runde in $(seq "$runden"); do
     messen lauf "$runde"
-    klick $stop
+    klick "$stop"
     sleep 1
     messen ruhe "$runde"
-    klick $start
+    klick "$start"
     sleep 1
 done
 
@@ -183,13 +186,13 @@ prog_kb=$(spitze_kb "$prog") leer_kb=$(spitze_kb "$leer") feld_kb=$(spitze_kb "$
 # Then the same request by mouse and keyboard on its controls: the first key event alone makes
 # Qt load the keyboard's compose table.
 hauptfenster=$feldfenster
-klick $(marke Werktage)
-klick $(erste_zeile Uhrzeit-Liste)
-klick $(marke "Region 200")
-klick $(mitte Dauer)
+klick "$(marke Werktage)"
+klick "$(erste_zeile Uhrzeit-Liste)"
+klick "$(marke "Region 200")"
+klick "$(mitte Dauer)"
 xdotool type --delay 50 30
-klick $start
-klick $stop
+klick "$start"
+klick "$stop"
 sleep 1
 feld_bedient_kb=$(spitze_kb "${pids[-1]}")
 prog_teile=$(zusammensetzung "$prog" "$(readlink -f "$programm")")

@@ -10,7 +10,8 @@
 # from the build's table of them, the tool ANORDNUNG.
 # Usage: e2e_weston.sh PROGRAM MODULE REFERENCE_TOOL ANORDNUNG WORK_DIR
 set -u
-programm=$1 modul=$2 referenz=$3 ANORDNUNG=$4 arbeit=$5
+programm=$1 modul=$2 referenz=$3 arbeit=$5
+export ANORDNUNG=$4
 app_id=de.telefongebuehren.Telefongebuehren
 hauptfenster="Telefongebühren ab 1. Juli 1996"
 
@@ -102,11 +103,17 @@ sleep 0.5
 app_ids_pruefen
 fenster | awk -F'\t' '{print "window \"" $1 "\", app_id " $2 ", " $5 "x" $6 " at " $3 "," $4}'
 
-klick() { ok klick "$hauptfenster" "${1:?}" "${2:?}"; sleep 0.2; }
-klick $(marke Werktage)
-klick $(erste_zeile Uhrzeit-Liste) # 1) 9-12 Uhr
-klick $(marke "Region 200")
-klick $(mitte Dauer)
+# klick "X Y": a click at a point of the main window.
+klick() {
+    local x y
+    read -r x y <<<"$1"
+    ok klick "$hauptfenster" "${x:?}" "${y:?}"
+    sleep 0.2
+}
+klick "$(marke Werktage)"
+klick "$(erste_zeile Uhrzeit-Liste)" # 1) 9-12 Uhr
+klick "$(marke "Region 200")"
+klick "$(mitte Dauer)"
 ok taste 4    # 3
 ok taste 11   # 0
 sleep 0.5
@@ -124,7 +131,7 @@ echo "cost line: $dunkel dark pixels, $abweichend differing from the reference"
 [ "${dunkel%.*}" -ge 40 ] || scheitern "the cost line is empty"
 [ "${abweichend%.*}" -le 24 ] || scheitern "the cost line differs from 16,68 DM"
 
-klick $(mitte Ende)
+klick "$(mitte Ende)"
 warte_auf_fenster "Telefongebühren" || true
 for _ in $(seq 50); do
     [ "$(fenster | wc -l)" -ge 2 ] && break

@@ -13,7 +13,8 @@
 # The positions come from the build's table of them, the tool ANORDNUNG.
 # Usage: e2e_xvfb.sh PROGRAM REFERENCE_TOOL ANORDNUNG WORK_DIR [twm|""] [stoppuhr]
 set -u
-programm=$1 referenz=$2 ANORDNUNG=$3 arbeit=$4 verwaltung=${5:-} stoppuhr=${6:-}
+programm=$1 referenz=$2 arbeit=$4 verwaltung=${5:-} stoppuhr=${6:-}
+export ANORDNUNG=$3
 s=${TG_SKALA:-1}
 
 if ! command -v Xvfb >/dev/null; then
@@ -100,11 +101,17 @@ echo "client area ${breite}x${hoehe} at $ox,$oy; frame at $rx,$ry"
 [ "$breite" -ge $((632 * s)) ] && [ "$hoehe" -ge $((453 * s)) ] ||
     scheitern "client area ${breite}x${hoehe}"
 
-klick() { xdotool mousemove $((ox + ${1:?} * s)) $((oy + ${2:?} * s)) click 1; sleep 0.2; }
-klick $(marke Werktage)
-klick $(erste_zeile Uhrzeit-Liste) # 1) 9-12 Uhr
-klick $(marke "Region 200")
-klick $(mitte Dauer)
+# klick "X Y": a click at a point of the client area.
+klick() {
+    local x y
+    read -r x y <<<"$1"
+    xdotool mousemove $((ox + ${x:?} * s)) $((oy + ${y:?} * s)) click 1
+    sleep 0.2
+}
+klick "$(marke Werktage)"
+klick "$(erste_zeile Uhrzeit-Liste)" # 1) 9-12 Uhr
+klick "$(marke "Region 200")"
+klick "$(mitte Dauer)"
 xdotool type --delay 50 30
 sleep 0.5
 
@@ -204,9 +211,9 @@ if [ "$stoppuhr" = stoppuhr ]; then
             [ "$abweichend" = 0 ] || scheitern "the row $reihe changed after $1"
         done
     }
-    klick $(mitte Start)
+    klick "$(mitte Start)"
     sleep 3.3
-    klick $(mitte Stop)
+    klick "$(mitte Stop)"
     sleep 1.5
     reihen angehalten
     # Stopped means the figures no longer move.
@@ -229,7 +236,7 @@ if [ "$stoppuhr" = stoppuhr ]; then
     gleich abgebildet
 fi
 
-klick $(mitte Ende)
+klick "$(mitte Ende)"
 warte_auf_fenster "Telefongebühren" || true
 xdotool key Return  # Yes is the default answer
 for _ in $(seq 100); do

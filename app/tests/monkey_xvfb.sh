@@ -9,7 +9,8 @@
 # them, the tool ANORDNUNG.
 # Usage: monkey_xvfb.sh PROGRAM REFERENCE_TOOL ANORDNUNG WORK_DIR SECONDS
 set -u
-programm=$1 referenz=$2 ANORDNUNG=$3 arbeit=$4 dauer=$5
+programm=$1 referenz=$2 arbeit=$4 dauer=$5
+export ANORDNUNG=$3
 
 if ! command -v Xvfb >/dev/null; then
     echo "SKIP: Xvfb is not installed"
@@ -99,9 +100,11 @@ tasten=(Tab shift+Tab Up Down Left Right Home End BackSpace Delete space Return 
 zeichen=(0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 - + " " , . e x a Z ä ß €)
 
 zufall() { z=$((RANDOM % $1)); }
-# A click in the client area; the program must still run afterwards.
+# klick "X Y" [BUTTON]: a click in the client area; the program must still run afterwards.
 klick() {
-    xdotool mousemove $((ox + $1)) $((oy + $2)) click "${3:-1}"
+    local x y
+    read -r x y <<<"$1"
+    xdotool mousemove $((ox + x)) $((oy + y)) click "${2:-1}"
     sleep 0.03
 }
 
@@ -141,10 +144,10 @@ dialoge_schliessen() {
 pruefen() {
     dialoge_schliessen
     notiere "check"
-    klick $(marke Werktage)
-    klick $(erste_zeile Uhrzeit-Liste) # 1) 9-12 Uhr
-    klick $(marke "Region 200")
-    klick $feld
+    klick "$(marke Werktage)"
+    klick "$(erste_zeile Uhrzeit-Liste)" # 1) 9-12 Uhr
+    klick "$(marke "Region 200")"
+    klick "$feld"
     xdotool key ctrl+a
     xdotool type --delay 20 30
     local versuch dunkel abweichend
@@ -180,7 +183,7 @@ aktion() {
         zufall "$h"
         y=$((y + z))
         notiere "click $name at $x,$y"
-        klick "$x" "$y"
+        klick "$x $y"
         local dialog=""
         case $name in
         Info) dialog=Information ;;
@@ -208,18 +211,18 @@ aktion() {
             text+=${zeichen[$z]}
         done
         notiere "type \"$text\" into the field"
-        klick $feld
+        klick "$feld"
         xdotool type --delay 10 -- "$text"
     elif [ "$z" -lt 95 ]; then
         zufall 2
         notiere "wheel $([ "$z" -eq 0 ] && echo up || echo down) over the list"
-        klick $liste $((4 + z))
+        klick "$liste" $((4 + z))
     else
         zufall 630
         x=$z
         zufall 450
         notiere "click at $x,$z"
-        klick "$x" "$z"
+        klick "$x $z"
     fi
     dialoge_schliessen
     schritte=$((schritte + 1))
@@ -240,7 +243,7 @@ done
 
 # The end: "Ende" and Yes, and a clean exit.
 dialoge_schliessen
-klick $(mitte Ende)
+klick "$(mitte Ende)"
 warte_auf "Telefongebühren" 10 || scheitern "no question after Ende"
 xdotool key Return
 for _ in $(seq 200); do
