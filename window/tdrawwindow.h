@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -86,9 +87,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    // The whole client area from the calculation's values: picture, frame lines, the cost of
-    // the duration and the stopwatch's figures once it has run.
-    void Paint(QPainter& p);
+    // The client area within `bereich` from the calculation's values: picture, frame lines, the
+    // cost of the duration and the stopwatch's figures once it has run.
+    void Paint(QPainter& p, const QRegion& bereich);
     void Einheiten(QPainter& p);
     void Linie(QPainter& p, int x1, int y1, int x2, int y2);
     void Text(QPainter& p, const QString& Ausgabe, const char* SchriftArt,

@@ -70,23 +70,31 @@ void TDrawWindow::Einheiten(QPainter& p) {
     }
 }
 
-void TDrawWindow::Paint(QPainter& p) {
-    Einheiten(p);
+void TDrawWindow::Paint(QPainter& p, const QRegion& bereich) {
+    // What lies outside the region asked for is left out.
+    if (bereich.intersects(QRect(anordnung::bildEcke, anordnung::bildGroesse))) {
+        Einheiten(p);
+    }
     for (const auto& l : anordnung::linien) {
         Linie(p, l.von.x(), l.von.y(), l.bis.x(), l.bis.y());
     }
+    const auto zeile = [&](const std::vector<Stueck>& stuecke) {
+        if (bereich.intersects(Figurensatz::umriss(stuecke))) {
+            zeichnen(p, stuecke);
+        }
+    };
     const Anzeige a = rechenkern.anzeige();
-    zeichnen(p, kostenStuecke(a));
+    zeile(kostenStuecke(a));
     if (a.stoppuhr) {
-        zeichnen(p, stoppuhrKostenStuecke(a));
-        zeichnen(p, stoppuhrZeitStuecke(a));
+        zeile(stoppuhrKostenStuecke(a));
+        zeile(stoppuhrZeitStuecke(a));
     }
 }
 
 void TDrawWindow::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.fillRect(e->rect(), Qt::white);
-    Paint(p);
+    Paint(p, e->region());
 }
 
 std::vector<Stueck> TDrawWindow::kostenStuecke(const Anzeige& a) {
