@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "dialogvorlagen.h"
-#include "programm_fixture.h"
+#include "fenster_fixture.h"
 #include "tdialog.h"
 #include "textzeile.h"
 

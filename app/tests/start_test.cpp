@@ -5,7 +5,7 @@
 
 #include "anordnung.h"
 #include "dialogvorlagen.h"
-#include "programm_fixture.h"
+#include "fenster_fixture.h"
 #include "tdrawapp.h"
 
 // Start-up, the frame, a run of the event loop and its end.
@@ -20,6 +20,20 @@ class StartTest : public QObject {
             }
         }
         return sichtbar;
+    }
+
+    // The stopwatch's time as it reads on screen, in the backing store of the window's frame.
+    static QString zeitAmSchirm(TDrawWindow* f) {
+        QWidget* rahmen = f->window();
+        QPaintDevice* d = rahmen->backingStore()->paintDevice();
+        if (!d || d->devType() != QInternal::Image) {
+            return {};
+        }
+        const auto* bild = static_cast<const QImage*>(d);
+        const auto& s = schriften::nachZellhoehe(figurenSchrift, figurenGroesse);
+        const QRect kasten =
+            Figurensatz(s).kasten(anordnung::stoppuhrZeit).translated(f->mapTo(rahmen, QPoint()));
+        return Glyphenleser(s, bild->devicePixelRatio()).lesen(*bild, kasten).text;
     }
 
     static void klick(TDrawWindow* f, int id) {
@@ -105,9 +119,7 @@ private slots:
                     d->pos() == fenster->mapToGlobal(QPoint(0, 0)) + dialogpunkt(91, 19) &&
                     d->windowHandle()->transientParent() == fenster->window()->windowHandle();
                 // The stopwatch goes on while the dialog is open: its time moves on the screen.
-                const auto zeit = [&] {
-                    return amBildschirm(fenster, zeile(anordnung::stoppuhrZeit));
-                };
+                const auto zeit = [&] { return zeitAmSchirm(fenster); };
                 const QString beginn = zeit();
                 uhrLiefWeiter = QTest::qWaitFor(
                     [&] {

@@ -4,14 +4,14 @@
 #include <QRadioButton>
 
 #include "dialogvorlagen.h"
-#include "programm_fixture.h"
+#include "fenster_fixture.h"
 #include "tariftabelle.h"
 
 // The whole program by the keyboard alone: keys go to whichever widget has the focus.
 class TastaturTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Programmfenster> a;
+    std::unique_ptr<Fensteraufbau> a;
 
     static void taste(Qt::Key k, Qt::KeyboardModifiers m = {}) {
         QWidget* f = QApplication::focusWidget();
@@ -34,7 +34,7 @@ private slots:
     void init() {
         // The welcome dialog goes with Escape.
         beimNaechstenModalen([](QWidget* m) { QTest::keyClick(m, Qt::Key_Escape); });
-        a = std::make_unique<Programmfenster>(dialogvorlagen::vorlage);
+        a = std::make_unique<Fensteraufbau>(dialogvorlagen::vorlage);
         QWidget* rahmen = a->rahmen;
         rahmen->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(rahmen));
@@ -73,8 +73,7 @@ private slots:
         QCOMPARE(liste->currentItem()->text(), QString("1) 9-12 Uhr"));
         QCOMPARE(a->fenster->auswahlIndex(), std::int16_t{0});
         QCOMPARE(a->fenster->kostenText(), QString("16,68 DM"));
-        QTRY_COMPARE_WITH_TIMEOUT(amBildschirm(a->fenster, a->fenster->kostenBereich()),
-                                  QString("16,68 DM"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(a->text(anordnung::kosten), QString("16,68 DM"), 2000);
         QCOMPARE(a->fenster->kern().zustand().zone2, std::int16_t{3});
         // Round to the first control again.
         taste(Qt::Key_Tab);
