@@ -47,3 +47,10 @@ set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 find_program(TG_MAKENSIS makensis REQUIRED)
 set(CPACK_NSIS_EXECUTABLE ${CMAKE_CURRENT_SOURCE_DIR}/makensis.sh)
 include(CPack)
+
+if(BUILD_TESTING)
+  find_program(TG_PYTHON3 python3 REQUIRED)
+  add_test(NAME packaging.symbol_exe
+           COMMAND ${TG_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/tests/symbol_exe.py
+                   $<TARGET_FILE:telefongebuehren> ${PROJECT_BINARY_DIR}/resources/programm.ico)
+endif()
