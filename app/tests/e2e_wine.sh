@@ -37,6 +37,18 @@ scheitern() {
 # The prefix is made before the clock of the test starts.
 "$wine" cmd /c exit 0 || scheitern "Wine does not start"
 
+# The reference first: the cost line as the window draws it, and where it has ink.
+QT_QPA_PLATFORM=windows "$wine" "$referenz" 'Z:'"${arbeit//\//\\}"'\referenz.png' \
+    >"$arbeit/referenz.log" 2>&1 || scheitern "no reference drawing"
+schrift=$(tr -d '\r' <"$arbeit/referenz.log" | tail -1)
+echo "Times New Roman is drawn in: $schrift"
+[ "$schrift" = "Liberation Serif" ] || scheitern "Times New Roman became $schrift, not Liberation Serif"
+rahmen=$(convert "$arbeit/referenz.png" -trim -format '%wx%h%O' info:) || scheitern "empty reference"
+read -r w h x y < <(sed 's/[x+]/ /g' <<<"$rahmen")
+teil="$((w + 8))x$((h + 8))+$((x - 4))+$((y - 4))"
+echo "cost line at $teil in the window"
+convert "$arbeit/referenz.png" -crop "$teil" +repage "$arbeit/kosten_referenz.png"
+
 QT_QPA_PLATFORM=windows timeout 120 "$wine" "$programm" >"$arbeit/programm.log" 2>&1 &
 prog=$!
 
@@ -55,25 +67,17 @@ for steuerelement in Werktage Liste "Region 200" ""; do
 done
 xdotool windowfocus "$fenster"
 xdotool type --delay 100 30
-sleep 1
 
-import -window root "$arbeit/bildschirm.png" || scheitern "no screenshot"
-QT_QPA_PLATFORM=windows "$wine" "$referenz" 'Z:'"${arbeit//\//\\}"'\referenz.png' \
-    >"$arbeit/referenz.log" 2>&1 || scheitern "no reference drawing"
-schrift=$(tr -d '\r' <"$arbeit/referenz.log" | tail -1)
-echo "Times New Roman is drawn in: $schrift"
-[ "$schrift" = "Liberation Serif" ] || scheitern "Times New Roman became $schrift, not Liberation Serif"
-
-# The cost line: where the reference has ink, with a margin.
-rahmen=$(convert "$arbeit/referenz.png" -trim -format '%wx%h%O' info:) || scheitern "empty reference"
-read -r w h x y < <(sed 's/[x+]/ /g' <<<"$rahmen")
-teil="$((w + 8))x$((h + 8))+$((x - 4))+$((y - 4))"
-echo "cost line at $teil in the window"
-convert "$arbeit/referenz.png" -crop "$teil" +repage "$arbeit/kosten_referenz.png"
-convert "$arbeit/bildschirm.png" -crop "$((w + 8))x$((h + 8))+$((ox + x - 4))+$((oy + y - 4))" \
-    +repage "$arbeit/kosten.png"
+# The screen until it shows the cost, for at most 15 s on a busy machine.
+for _ in $(seq 30); do
+    sleep 0.5
+    import -window root "$arbeit/bildschirm.png" || scheitern "no screenshot"
+    convert "$arbeit/bildschirm.png" -crop "$((w + 8))x$((h + 8))+$((ox + x - 4))+$((oy + y - 4))" \
+        +repage "$arbeit/kosten.png"
+    abweichend=$(compare -metric AE "$arbeit/kosten.png" "$arbeit/kosten_referenz.png" null: 2>&1)
+    [ "${abweichend%.*}" -le 24 ] && break
+done
 dunkel=$(convert "$arbeit/kosten.png" -colorspace gray -threshold 50% -negate -format "%[fx:mean*w*h]" info:)
-abweichend=$(compare -metric AE "$arbeit/kosten.png" "$arbeit/kosten_referenz.png" null: 2>&1)
 echo "cost line: $dunkel dark pixels, $abweichend differing from the reference"
 [ "${dunkel%.*}" -ge 40 ] || scheitern "the cost line is empty"
 [ "${abweichend%.*}" -le 24 ] || scheitern "the cost line differs from 16,68 DM"
