@@ -30,16 +30,13 @@ fenster_ecke() {
 }
 
 # steuerelement TEXT: a control's rectangle "x y w h" in the client area, from the window's
-# table of controls, by its text; "Liste" for the list.
+# table of controls (rows "{Art::..., id, text, {x, y, w, h}, ...}"), by its text; "Liste" for
+# the list.
 steuerelement() {
-    local datei muster="\"$1\", "
+    local muster="Art::[A-Za-z]*, -*[0-9]*, \"$1\", "
     [ "$1" = Liste ] && muster='Art::Liste, [0-9]*, nullptr, '
-    for datei in window/anordnung.h window/tdrawwindow.cpp; do
-        [ -f "$tg_quellen/$datei" ] || continue
-        sed -n "s/.*${muster}{\([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)}.*/\1 \2 \3 \4/p" \
-            "$tg_quellen/$datei" | head -1 | grep . && return 0
-    done
-    return 1
+    sed -n "s/.*{${muster}{\([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)}.*/\1 \2 \3 \4/p" \
+        "$tg_quellen"/window/*.h "$tg_quellen"/window/*.cpp | head -1 | grep .
 }
 
 # klick TEXT: clicks a control at its middle, the list at the middle of its first row.
