@@ -1,10 +1,13 @@
 // Draws the cost line "16,68 DM" as the program's window paints it, black on white cells set
 // by the figure layout, into the PNG file named by the first argument: the reference for the
 // end-to-end tests' screenshots. At the screen's pixel ratio, as the window paints on that
-// screen; as large as the client area.
+// screen; as large as the client area. Prints the family that the font of the figures
+// resolved to.
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <cstdio>
 
 #include "anordnung.h"
 #include "figuren.h"
@@ -29,5 +32,6 @@ int main(int argc, char* argv[]) {
             p.drawText(QPoint(st.zelle.x(), st.zelle.y() + s.oberlaenge), st.text);
         }
     }
+    std::printf("%s\n", qPrintable(QFontInfo(s.font).family()));
     return bild.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }
