@@ -8,9 +8,11 @@
 #    measured over the same seconds on the same processor; medians and ranges; then at rest with
 #    the focus in the duration field, from 10 s after the focus came, when its caret has stopped
 #    blinking;
-#  - peak memory (VmHWM) beside a bare window with the same controls and no timer;
+#  - peak memory (VmHWM) beside a bare window with the same controls and no timer, untouched and
+#    after the same request and clicks, and what the resident memory of both consists of;
 #  - the time from the start to the welcome dialog on screen, median of STARTS starts (5).
-# All of them run on processor KERN (default: the last one).
+# All of them run on processor KERN (default: the last one). The clicks land where the build's
+# table of positions says (its `anordnung` tool; ANORDNUNG names another, for a build without).
 # Usage: scripts/bench_window.sh [BUILD_DIR]   (default: build/release, built first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,8 +21,11 @@ if [ "$bau" = build/release ]; then
     scripts/setup.sh
     cmake --preset release >/dev/null
     cmake --build --preset release -j8 \
-        --target telefongebuehren bench_leerlauf bench_bedienfeld >/dev/null
+        --target telefongebuehren bench_leerlauf bench_bedienfeld anordnung >/dev/null
 fi
+export ANORDNUNG=${ANORDNUNG:-$bau/window/anordnung}
+source scripts/anordnung.sh
+orte_pruefen Werktage Uhrzeit-Liste "Region 200" Dauer Start Stop
 programm=$bau/app/telefongebuehren
 leerlauf=$bau/window/bench_leerlauf
 bedienfeld=$bau/window/bench_bedienfeld
@@ -60,6 +65,25 @@ stand() {
              END { printf "%d %d\n", ns, wechsel }'
 }
 spitze_kb() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
+# What the resident memory of PID consists of now, in KiB: memory of its own (heap, the window's
+# backing store, whether in the heap or shared with the X server), its binary, the Qt
+# libraries, the other libraries, the font files, and the rest.
+zusammensetzung() {
+    awk -v binaer="$2" '
+        /^[0-9a-f]+-[0-9a-f]+ / { name = NF >= 6 ? $6 : ""; next }
+        /^(Anonymous|ShmemPmdMapped):/ { next }
+        /^Rss:/ {
+            if (name == "" || name ~ /^\[(heap|stack)/ || name ~ /^\/(memfd:|SYSV)/) k = "eigen"
+            else if (name == binaer) k = "binaer"
+            else if (name ~ /libQt6/) k = "qt"
+            else if (name ~ /\.so/) k = "libs"
+            else if (name ~ /\.(ttf|otf|pfb|pcf(\.gz)?)$|fontconfig/) k = "schrift"
+            else k = "rest"
+            kb[k] += $2
+        }
+        END { printf "%d %d %d %d %d %d\n", kb["eigen"], kb["binaer"], kb["qt"], kb["libs"],
+              kb["schrift"], kb["rest"] }' "/proc/$1/smaps"
+}
 # The id of the visible window of PID titled NAME, polled every few milliseconds; empty after
 # 10 s.
 fenster_von() {
@@ -104,14 +128,17 @@ fenster_von "$prog" "Telefontarife" >/dev/null || aufgeben "no welcome dialog"
 xdotool key Return
 hauptfenster=$(fenster_von "$prog" "Telefongebühren") || aufgeben "no main window"
 sleep 0.5
+# klick "X Y": a click at a point of the window $hauptfenster.
 klick() {
-    xdotool mousemove --sync --window "$hauptfenster" "$1" "$2" click 1
+    local x y
+    read -r x y <<<"$1"
+    xdotool mousemove --sync --window "$hauptfenster" "${x:?}" "${y:?}" click 1
     sleep 0.2
 }
-klick 18 344  # Werktage
-klick 310 394 # 1) 9-12 Uhr
-klick 168 418 # Region 200
-klick 117 382 # the duration field
+klick "$(marke Werktage)"
+klick "$(erste_zeile Uhrzeit-Liste)" # 1) 9-12 Uhr
+klick "$(marke "Region 200")"
+klick "$(mitte Dauer)"
 xdotool type --delay 50 30
 
 starte "$leerlauf"
@@ -141,25 +168,26 @@ messen() {
     }'
 }
 
-klick 535 440 # Start
+start=$(mitte Start) stop=$(mitte Stop)
+klick "$start"
 sleep 1
 for runde in $(seq "$runden"); do
     messen lauf "$runde"
-    klick 595 440 # Stop
+    klick "$stop"
     sleep 1
     messen ruhe "$runde"
-    klick 535 440 # Start
+    klick "$start"
     sleep 1
 done
 
 # At rest with the focus in the duration field: its caret blinks for the first 10 s after the
 # focus came, then rests; measured from then on, beside the bare window over the same seconds.
-klick 595 440 # Stop
+klick "$stop"
 for runde in $(seq "$runden"); do
-    klick 117 382 # the duration field
+    klick "$(mitte Dauer)"
     sleep 10.5
     messen feld "$runde"
-    klick 18 344 # Werktage, which takes the focus from the field
+    klick "$(marke Werktage)" # which takes the focus from the field
 done
 
 # The bare window with the same controls reaches its peak once it is drawn.
@@ -168,6 +196,20 @@ feldfenster=$(fenster_von "${pids[-1]}" "Bedienfeld") || aufgeben "no bare windo
 xdotool windowmove "$feldfenster" 1280 0
 sleep 1
 prog_kb=$(spitze_kb "$prog") leer_kb=$(spitze_kb "$leer") feld_kb=$(spitze_kb "${pids[-1]}")
+# Then the same request by mouse and keyboard on its controls: the first key event alone makes
+# Qt load the keyboard's compose table.
+hauptfenster=$feldfenster
+klick "$(marke Werktage)"
+klick "$(erste_zeile Uhrzeit-Liste)"
+klick "$(marke "Region 200")"
+klick "$(mitte Dauer)"
+xdotool type --delay 50 30
+klick "$start"
+klick "$stop"
+sleep 1
+feld_bedient_kb=$(spitze_kb "${pids[-1]}")
+prog_teile=$(zusammensetzung "$prog" "$(readlink -f "$programm")")
+feld_teile=$(zusammensetzung "${pids[-1]}" "$(readlink -f "$bedienfeld")")
 
 # spalte STATE N: the Nth figure of every round in STATE
 spalte() { awk -v n="$2" '{ print $n }' "$arbeit/$1"; }
@@ -203,6 +245,19 @@ awk -v p="$prog_kb" -v f="$feld_kb" -v l="$leer_kb" 'BEGIN {
         "difference %.1f MiB   goal at most 2 MiB: %s\n", p / 1024, f / 1024, (p - f) / 1024,
         (p - f <= 2048 ? "goal met" : "goal missed")
     printf "peak memory (VmHWM) of the bare 10 ms window: %.1f MiB\n", l / 1024
+}'
+awk -v p="$prog_kb" -v f="$feld_bedient_kb" 'BEGIN {
+    printf "peak memory (VmHWM) of the bare window with the same controls after the same request " \
+        "and clicks: %.1f MiB, difference %.1f MiB\n", f / 1024, (p - f) / 1024
+}'
+awk -v p="$prog_teile" -v f="$feld_teile" 'BEGIN {
+    split(p, a); split(f, b)
+    split("own (heap, backing store);the binary;Qt libraries;other libraries;font files;rest", n, ";")
+    print "resident memory at the end, both after the request: program / bare window with " \
+        "the same controls / difference:"
+    for (i = 1; i <= 6; i++)
+        printf "  %-26s %6.2f / %6.2f / %+6.2f MiB\n", n[i], a[i] / 1024, b[i] / 1024,
+            (a[i] - b[i]) / 1024
 }'
 printf "%s\n" "${startzeiten[@]}" | kennzahlen | awk -v n="$starts" '{
     printf "start to welcome dialog on screen: median %d ms, range %d-%d ms over %d starts" \

@@ -6,10 +6,11 @@
 #          (its debug log has each utterance as a "SPEECH OUTPUT" line).
 #   warnung: runs warnung_atspi.py beside a desktop notification server of its own
 #          (meldungsdienst.py): the limit passed behind another program's window.
-# Both fail when the program writes an accessibility warning.
-# Usage: zugang_xvfb.sh PROGRAM WORK_DIR atspi|orca|warnung
+# Both fail when the program writes an accessibility warning. ANORDNUNG, the build's table of
+# the controls' positions, tells zugang_atspi.py where the controls must be.
+# Usage: zugang_xvfb.sh PROGRAM ANORDNUNG WORK_DIR atspi|orca|warnung
 set -u
-programm=$1 arbeit=$2 art=$3
+programm=$1 anordnung=$2 arbeit=$3 art=$4
 hier=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${TG_PRIVATER_BUS:-}" ]; then
@@ -81,7 +82,7 @@ fi
 
 if [ "$art" = atspi ]; then
     starten
-    /usr/bin/python3 "$hier/zugang_atspi.py" "$prog" 2>&1 || scheitern "AT-SPI checks"
+    /usr/bin/python3 "$hier/zugang_atspi.py" "$prog" "$anordnung" 2>&1 || scheitern "AT-SPI checks"
     ohneWarnungen
     echo "PASS"
     exit 0
