@@ -9,9 +9,11 @@
 #               the program still shows the limit second, follows a click on "+" within half a
 #               second, and after the server continues, the next run's beep is heard on the
 #               null sink's monitor.
-# Usage: warnung_xvfb.sh PROGRAM PROTOKOLL_LIB ZEILENLESER WORK_DIR stillstand|pulse
+# The positions come from the build's table of them, the tool ANORDNUNG.
+# Usage: warnung_xvfb.sh PROGRAM PROTOKOLL_LIB ZEILENLESER ANORDNUNG WORK_DIR stillstand|pulse
 set -u
-programm=$1 protokoll_lib=$2 zeilenleser=$3 arbeit=$4 art=$5
+programm=$1 protokoll_lib=$2 zeilenleser=$3 arbeit=$5 art=$6
+export ANORDNUNG=$4
 hier=$(cd "$(dirname "$0")" && pwd)
 
 command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
@@ -23,6 +25,8 @@ done
 rm -rf "$arbeit" && mkdir -p "$arbeit"
 
 source "$hier/../../scripts/xvfb.sh"
+source "$hier/../../scripts/anordnung.sh"
+orte_pruefen Werktage Uhrzeit-Liste "Region 200" Dauer Start Stop + - kosten stoppuhr-zeit
 prog="" pulse="" aufnahme=""
 aufraeumen() {
     [ -n "$pulse" ] && kill -CONT "$pulse" 2>/dev/null
@@ -70,6 +74,8 @@ if [ "$art" = pulse ]; then
     vorspiel=()
 else
     export TG_PIEP_PROTOKOLL=$arbeit/piepe
+    # A sound server to be found, which the stand-in stands for.
+    export PULSE_SERVER=unix:$arbeit/kein-pulse.sock
     : >"$TG_PIEP_PROTOKOLL"
     vorspiel=(env "LD_PRELOAD=$protokoll_lib"
               "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
@@ -85,11 +91,18 @@ sleep 0.5
 wert() { awk -F: -v k="$1" '$1 ~ k {gsub(/ /, "", $2); print $2; exit}'; }
 innen=$(xwininfo -id "$fenster")
 ox=$(wert "Absolute upper-left X" <<<"$innen") oy=$(wert "Absolute upper-left Y" <<<"$innen")
-klick() { xdotool mousemove $((ox + $1)) $((oy + $2)) click 1; }
-klick 18 344; sleep 0.2  # Werktage
-klick 310 394; sleep 0.2 # 1) 9-12 Uhr
-klick 168 418; sleep 0.2 # Region 200
-klick 117 382; sleep 0.2 # the duration field
+# klick "X Y": a click at a point of the client area.
+klick() {
+    local x y
+    read -r x y <<<"$1"
+    xdotool mousemove $((ox + x)) $((oy + y)) click 1
+}
+start=$(mitte Start) stop=$(mitte Stop) plus=$(mitte +) minus=$(mitte -)
+for ziel in "$(marke Werktage)" "$(erste_zeile Uhrzeit-Liste)" "$(marke "Region 200")" \
+    "$(mitte Dauer)"; do
+    klick "$ziel"
+    sleep 0.2
+done
 xdotool type --delay 50 1
 sleep 0.5
 
@@ -98,12 +111,13 @@ starten() {
     local t
     t=$(jetzt)
     bis "$(python3 -c "import math, sys; print(math.floor(float(sys.argv[1])) + 1.1)" "$t")"
-    klick 535 440 # Start
+    klick "$start"
     python3 -c "import math, sys; print(math.floor(float(sys.argv[1])))" "$(jetzt)"
 }
 lesen() { # NAME: the cost and time lines as they show now, in $arbeit/NAME.png
     import -window root "$arbeit/$1.png" || scheitern "no screenshot"
-    "$zeilenleser" "$arbeit/$1.png" "$ox" "$oy" || scheitern "the lines cannot be read"
+    "$zeilenleser" "$arbeit/$1.png" "$ox" "$oy" "$(ort kosten)" "$(ort stoppuhr-zeit)" ||
+        scheitern "the lines cannot be read"
 }
 n=$(starten)
 echo "run started in second $n"
@@ -144,7 +158,7 @@ sys.exit(not time.clock_gettime(time.CLOCK_BOOTTIME) < float(sys.argv[1]))" "$(p
 done
 [ -n "$gezeigt" ] || scheitern "the stopwatch does not show the limit second"
 bis "$(plus "$n" 61)"
-klick 132 409 # +
+klick "$plus"
 # The screenshot itself is taken a moment after the tool starts.
 bis "$(plus "$n" 61.35)"
 zeilen=$(lesen plus)
@@ -157,9 +171,9 @@ sleep 1
 kill -0 "$prog" 2>/dev/null || scheitern "the program ended"
 
 # The next run, of 1 minute again: its beep through the server, recorded from the monitor.
-klick 595 440 # Stop
+klick "$stop"
 sleep 0.3
-klick 102 409 # -
+klick "$minus"
 sleep 0.3
 n=$(starten)
 echo "next run started in second $n"

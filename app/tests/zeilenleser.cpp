@@ -1,9 +1,10 @@
 // Reads the cost line and the stopwatch's time line from a screenshot of the program, as the
-// figures are painted: "kosten=16,68 DM" and "zeit=1 M. 0 S.", one a line. The client area's
-// origin on the screenshot is given.
-// Usage: zeilenleser SCREENSHOT.png X Y
+// figures are painted: "kosten=16,68 DM" and "zeit=1 M. 0 S.", one a line. Given the client
+// area's origin on the screenshot and the two rows' rectangles in the client area ("X Y W H").
+// Usage: zeilenleser SCREENSHOT.png X Y KOSTEN ZEIT
 #include <QGuiApplication>
 #include <QImage>
+#include <QStringList>
 #include <QTextStream>
 
 #include "glyphenleser.h"
@@ -11,9 +12,14 @@
 
 int main(int argc, char* argv[]) {
     QGuiApplication qt(argc, argv);
-    if (argc < 4) {
+    if (argc < 6) {
         return 2;
     }
+    const auto rechteck = [](const char* text) {
+        const QStringList z = QString(text).split(' ', Qt::SkipEmptyParts);
+        return z.size() == 4 ? QRect(z[0].toInt(), z[1].toInt(), z[2].toInt(), z[3].toInt())
+                             : QRect();
+    };
     const QImage bildschirm(QString::fromLocal8Bit(argv[1]));
     if (bildschirm.isNull()) {
         return 1;
@@ -23,7 +29,7 @@ int main(int argc, char* argv[]) {
     const auto& s = schriften::nachZellhoehe("Times New Roman", 20);
     const Glyphenleser leser(s, 1);
     QTextStream aus(stdout);
-    aus << "kosten=" << leser.lesen(bild, QRect(384, 386, 505 - 384, s.zellhoehe)).text << '\n';
-    aus << "zeit=" << leser.lesen(bild, QRect(506, 405, 640 - 506, s.zellhoehe)).text << '\n';
+    aus << "kosten=" << leser.lesen(bild, rechteck(argv[4])).text << '\n';
+    aus << "zeit=" << leser.lesen(bild, rechteck(argv[5])).text << '\n';
     return 0;
 }
