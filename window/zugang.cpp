@@ -154,7 +154,7 @@ void Zugang::lesezeilenSetzen() {
 }
 
 void Zugang::stoppuhrGestartet() {
-    dauerGesagt = false;
+    gesagteDauer = -1;
     sagen("Stoppuhr gestartet", true);
 }
 
@@ -164,8 +164,9 @@ void Zugang::stoppuhrAngehalten(const QString& stand) {
 }
 
 void Zugang::dauerErreicht(int minuten) {
-    if (!dauerGesagt) {
-        dauerGesagt = true;
+    // Each limit once; a duration raised during the run is another limit.
+    if (minuten != gesagteDauer) {
+        gesagteDauer = minuten;
         const QString text =
             QString(minuten == 1 ? "Dauer von %1 Minute erreicht" : "Dauer von %1 Minuten erreicht")
                 .arg(minuten);

@@ -100,6 +100,7 @@ private:
     Ansage* ansage_ = nullptr;
     std::vector<Gruppe*> gruppen;
     QString kosten;
-    bool dauerGesagt = false;
+    // The limit of this run last announced, in minutes; -1 for none.
+    int gesagteDauer = -1;
     QStringList wartend;
 };

@@ -136,6 +136,23 @@ private slots:
         a.reset();
     }
 
+    // Each limit of a run is announced, a raised duration's too.
+    void jedeGrenzeAngesagt() {
+        aktivieren(a->rahmen);
+        a->anfrage(113, "1");
+        a->klick(109);
+        const std::int64_t beginn = a->fenster->jetzt;
+        for (int s = 1; s <= 130; ++s) {
+            a->fenster->jetzt = beginn + s * 1000;
+            a->fenster->EvTimer(1);
+            if (s == 70) {
+                a->feld()->setText("2");
+            }
+        }
+        QCOMPARE(gesagt.filter("erreicht"),
+                 (QStringList{"Dauer von 1 Minute erreicht", "Dauer von 2 Minuten erreicht"}));
+    }
+
     // What happens behind another window is said when the window is active again, once; what
     // happens in front is said at once.
     void gesagtWennAktiv_data() {
