@@ -86,6 +86,12 @@ public:
     Rechenkern& kern() { return rechenkern; }
     const QTimer& wecker() const { return zeitgeber; }
     Zeichenflaeche& flaeche();
+    // The cost as shown ("16,68 DM"), the stopwatch's time and cost ("2 M. 5 S., 0,12 DM"; empty
+    // while it shows nothing), and where they stand.
+    QString kostenText() const;
+    QString stoppuhrText() const;
+    QRect kostenBereich() const;
+    QRect stoppuhrBereich() const;
 
     // What the calculation asks of the window.
     void eingabeLesen(std::string& str) override;
@@ -101,9 +107,13 @@ protected:
     virtual std::int64_t millisekunden() const;
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     void tagesart(std::int16_t n);
+    // Keys, shortcuts, the copied cost and the client area's colours (tdrawwindow_tastatur.cpp).
+    void tastaturEinrichten();
     // The font of a text operation, kept until another face or height is asked for.
     const schriften::Schrift& schriftFuer(const char* SchriftArt, std::int16_t SchriftGroesse);
     void ausgeben(std::string_view text, const char* SchriftArt, std::int16_t SchriftGroesse,
@@ -134,4 +144,5 @@ private:
     bool imSchritt = false;
     QRegion offen;
     std::unique_ptr<TDialog> kasten1;
+    class Tastatur* tastatur_ = nullptr;
 };
