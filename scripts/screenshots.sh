@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 out=${1:-docs/screenshots}
 source scripts/xvfb.sh
 
-scripts/setup.sh
+scripts/setup.sh tests
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$(nproc)" >/dev/null
 

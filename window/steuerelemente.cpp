@@ -131,6 +131,8 @@ void TListBox::keyPressEvent(QKeyEvent* e) {
     // Down would go on to the second.
     const bool pfeil = e->key() == Qt::Key_Down || e->key() == Qt::Key_Up;
     if (pfeil && !(e->modifiers() & ~Qt::KeypadModifier) && count() > 0 && GetSelIndex() < 0) {
+        // From no current item, so that the first one is reported as the focus moving to it.
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
         setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
         e->accept();
         return;
