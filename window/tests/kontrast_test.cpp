@@ -34,7 +34,8 @@ class KontrastTest : public QObject {
     QRect aufDemSchirm(const QWidget* w, QRect r) const {
         const qreal dichte = bildschirm.devicePixelRatio();
         const QPoint o = w->mapToGlobal(r.topLeft());
-        return QRect(QPointF(o * dichte).toPoint(), (r.size() * dichte)).intersected(bildschirm.rect());
+        return QRect(QPointF(o * dichte).toPoint(), (r.size() * dichte))
+            .intersected(bildschirm.rect());
     }
 
 private slots:
@@ -120,11 +121,10 @@ private slots:
         QVERIFY(pixel.size() > 20);
         // The background is the colour of most pixels, the strongest glyph pixel the one
         // furthest from it.
-        const QRgb grund = std::max_element(haeufigkeit.begin(), haeufigkeit.end(),
-                                            [](const auto& x, const auto& y) {
-                                                return x.second < y.second;
-                                            })
-                               ->first;
+        const QRgb grund =
+            std::max_element(haeufigkeit.begin(), haeufigkeit.end(),
+                             [](const auto& x, const auto& y) { return x.second < y.second; })
+                ->first;
         double staerkster = 1.0;
         for (QRgb c : pixel) {
             staerkster = std::max(staerkster, kontrast(c, grund));
