@@ -164,8 +164,8 @@ private slots:
         QCOMPARE(fokus(), nach);
         QVERIFY(gewaehlt(nach));
         QVERIFY(gewaehlt(andere));
-        for (int id : zonen ? std::initializer_list<int>{111, 112, 113, 114}
-                            : std::initializer_list<int>{103, 104, 105, 106}) {
+        const int erster = zonen ? 111 : 103;
+        for (int id = erster; id < erster + 4; ++id) {
             QCOMPARE(gewaehlt(id), id == nach);
         }
         if (zonen) {
