@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QShortcut>
+#include <cstdlib>
 #include <utility>
 
 #include "tastatur.h"
@@ -89,6 +90,7 @@ void TDrawWindow::tastaturEinrichten() {
         vorher = w;
     }
 
+    // The field's arrow keys step as "-" and "+" do, each step held at the bounds.
     connect(eing1, &TEdit::schritt, this, [this](int minuten) {
         for (int i = 0; i < std::abs(minuten); ++i) {
             if (minuten > 0) {
@@ -100,6 +102,7 @@ void TDrawWindow::tastaturEinrichten() {
         aktualisieren();
     });
 
+    // Within this window, whichever control has the focus.
     auto* kopie = new QShortcut(QKeySequence::Copy, this);
     connect(kopie, &QShortcut::activated, this, [this] { kopieren(kostenText()); });
     auto* ende = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
