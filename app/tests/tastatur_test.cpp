@@ -1,12 +1,11 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include "dialogvorlagen.h"
 #include "fenster_fixture.h"
