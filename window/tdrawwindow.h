@@ -109,11 +109,15 @@ protected:
     void showEvent(QShowEvent* e) override;
     bool focusNextPrevChild(bool next) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     void tagesart(std::int16_t n);
     // Keys, shortcuts, the copied cost and the client area's colours (tdrawwindow_tastatur.cpp).
     void tastaturEinrichten();
+    // The figures that stand at `punkt` as they read, the cost's or the stopwatch's; empty
+    // elsewhere.
+    QString textBei(QPoint punkt) const;
     // The font of a text operation, kept until another face or height is asked for.
     const schriften::Schrift& schriftFuer(const char* SchriftArt, std::int16_t SchriftGroesse);
     void ausgeben(std::string_view text, const char* SchriftArt, std::int16_t SchriftGroesse,

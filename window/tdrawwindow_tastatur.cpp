@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QShortcut>
 #include <cstdlib>
 #include <utility>
@@ -139,15 +140,30 @@ bool TDrawWindow::focusNextPrevChild(bool next) {
     return QWidget::focusNextPrevChild(next);
 }
 
+QString TDrawWindow::textBei(QPoint punkt) const {
+    if (kostenBereich().contains(punkt)) {
+        return kostenText();
+    }
+    return stoppuhrBereich().contains(punkt) ? stoppuhrText() : QString();
+}
+
 void TDrawWindow::contextMenuEvent(QContextMenuEvent* e) {
-    QMenu menue(this);
-    if (kostenBereich().contains(e->pos())) {
-        menue.addAction("Kosten kopieren", this, [this] { kopieren(kostenText()); });
-    } else if (stoppuhrBereich().contains(e->pos()) && !stoppuhrText().isEmpty()) {
-        menue.addAction("Stoppuhr kopieren", this, [this] { kopieren(stoppuhrText()); });
-    } else {
+    const QString text = textBei(e->pos());
+    if (text.isEmpty()) {
         QWidget::contextMenuEvent(e);
         return;
     }
+    QMenu menue(this);
+    menue.addAction(kostenBereich().contains(e->pos()) ? "Kosten kopieren" : "Stoppuhr kopieren",
+                    this, [text] { kopieren(text); });
     menue.exec(e->globalPos());
+}
+
+void TDrawWindow::mouseDoubleClickEvent(QMouseEvent* e) {
+    const QString text = textBei(e->position().toPoint());
+    if (e->button() == Qt::LeftButton && !text.isEmpty()) {
+        kopieren(text);
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(e);
 }

@@ -339,6 +339,30 @@ private slots:
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
     }
 
+    // A double click on the figures copies them as well; elsewhere it copies nothing.
+    void doppelklick_data() {
+        QTest::addColumn<QPoint>("ort");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("Kosten") << QPoint(440, 395) << "16,68 DM";
+        QTest::newRow("Stoppuhr") << QPoint(560, 412) << "Stoppuhr";
+        QTest::newRow("Tariftafel") << QPoint(250, 160) << "";
+        QTest::newRow("unter den Kosten") << QPoint(440, 460) << "";
+    }
+    void doppelklick() {
+        QFETCH(QPoint, ort);
+        QFETCH(QString, erwartet);
+        anfrage();
+        QVERIFY(kostet("16,68 DM"));
+        if (erwartet == "Stoppuhr") {
+            a->klick(109);
+            QTRY_VERIFY_WITH_TIMEOUT(!a->fenster->stoppuhrText().isEmpty(), 3000);
+            a->klick(116);
+            erwartet = a->fenster->stoppuhrText();
+        }
+        QTest::mouseDClick(a->fenster, Qt::LeftButton, {}, ort);
+        QCOMPARE(QGuiApplication::clipboard()->text(), erwartet);
+    }
+
     // Ctrl+Q asks the closing question as "Ende" does, F1 opens the information.
     void kurzbefehle_data() {
         QTest::addColumn<int>("id");
