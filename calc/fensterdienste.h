@@ -3,15 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "textausgabe.h"
-
-// What the calculation asks of the main window.
-class Fensterdienste : public Textausgabe {
+// What the calculation reads from the main window and the few things it sets there.
+class Fensterdienste {
 public:
+    virtual ~Fensterdienste() = default;
+
     // Copies the duration field's text into `str` (reused from tick to tick).
     virtual void eingabeLesen(std::string& str) = 0;
-    // Empties the duration field.
-    virtual void eingabeLeeren() = 0;
     // 0-based index of the selected time window, -1 when none is selected.
     virtual std::int16_t auswahlIndex() = 0;
     // Enables or greys out the buttons "Start" and "Stop".
@@ -19,6 +17,4 @@ public:
     virtual void stopAktivieren(bool aktiv) = 0;
     // A clock in whole seconds that never goes back, whatever the system time does.
     virtual std::int32_t uhr() = 0;
-    // The standard short beep; returns at once.
-    virtual void piep() = 0;
 };

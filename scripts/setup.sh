@@ -23,6 +23,7 @@ if [ "${1:-}" = tests ]; then
     desktop-file-utils appstream file
     lintian man-db bsdextrautils libxml2-utils librsvg2-bin
     weston libweston-10-dev
+    g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev ninja-build wine64 nsis
   )
 elif [ -n "${1:-}" ]; then
   echo "usage: $0 [tests]" >&2

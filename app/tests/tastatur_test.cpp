@@ -88,6 +88,8 @@ private slots:
         QCOMPARE(liste()->currentItem()->text(), QString("1) 9-12 Uhr"));
         QCOMPARE(a->fenster->auswahlIndex(), std::int16_t{0});
         QVERIFY(kostet("16,68 DM"));
+        // As the screen shows it.
+        QTRY_COMPARE_WITH_TIMEOUT(a->text(anordnung::kosten), QString("16,68 DM"), 2000);
         // Space, Space starts and stops the stopwatch.
         taste(Qt::Key_Tab);
         QCOMPARE(fokus(), 109);

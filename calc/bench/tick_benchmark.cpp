@@ -5,9 +5,6 @@
 
 namespace {
 
-// The recording stand-in, emptied after each tick so memory stays flat.
-class Fenster : public Protokoll {};
-
 void einrichten(Rechenkern& kern, Protokoll& fenster, bool stoppuhr) {
     kern.zustand().bild = 1;
     kern.zustand().zone2 = 3;
@@ -18,15 +15,15 @@ void einrichten(Rechenkern& kern, Protokoll& fenster, bool stoppuhr) {
     }
 }
 
+// One recalculation and the values the window would show.
 void tick(benchmark::State& state, bool stoppuhr) {
-    Fenster fenster;
+    Protokoll fenster;
     Rechenkern kern(fenster);
     einrichten(kern, fenster, stoppuhr);
     for (auto _ : state) {
         ++fenster.zeit;
-        kern.Berechnung();
-        benchmark::DoNotOptimize(fenster.eintraege.data());
-        fenster.eintraege.clear();
+        benchmark::DoNotOptimize(kern.Berechnung());
+        benchmark::DoNotOptimize(kern.anzeige());
     }
 }
 
