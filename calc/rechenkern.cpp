@@ -6,38 +6,37 @@
 #include "kosten.h"
 #include "tariftabelle.h"
 
-Schritt Rechenkern::Berechnung() {
+Schritt Rechenkern::Berechnung(const Eingaben& e) {
     Schritt s;
-    fenster.eingabeLesen(str);
-    const std::int32_t zahl = eingabe::wieAtol(str);
+    const std::int32_t zahl = eingabe::wieAtol(e.feld);
     if (zahl > eingabe::hoechstdauer || zahl < 0) {
         z.eingabe_in_zahl = 0;
         s.feldLeeren = true;
     } else {
         z.eingabe_in_zahl = static_cast<std::int16_t>(zahl);
     }
-    z.tarifzeit = static_cast<float>(fenster.auswahlIndex());
+    z.tarifzeit = static_cast<float>(e.auswahl);
     z.eingabe_in_zahl2 = static_cast<float>(z.eingabe_in_zahl * 60);
 
     if (z.bild < 1 || z.bild > 4 || z.zone2 < 1 || z.zone2 > 4) {
         return s;
     }
     if (const auto laenge = tarif::einheitslaenge(z.bild, z.zone2, z.tarifzeit)) {
-        s.piepen = rechne(*laenge);
+        s.piepen = rechne(*laenge, e.uhr);
     }
     geldanzeige::berechnen(z.geld, z.geld2, z.rest);
     return s;
 }
 
-bool Rechenkern::rechne(float x) {
+bool Rechenkern::rechne(float x, std::int32_t uhr) {
     z.geldalt = z.geld;
     z.geld = tarif::kostenDM(tarif::einheiten(z.eingabe_in_zahl2, x));
-    return z.stoppen == 1 && stoppuhrSchritt(x);
+    return z.stoppen == 1 && stoppuhrSchritt(x, uhr);
 }
 
-bool Rechenkern::stoppuhrSchritt(float x) {
-    z.stop_zeit = fenster.uhr();
-    z.stop_zeit2 = fenster.uhr();
+bool Rechenkern::stoppuhrSchritt(float x, std::int32_t uhr) {
+    z.stop_zeit = uhr;
+    z.stop_zeit2 = uhr;
     // Differences in extended precision cannot overflow; the clock never goes back, and a
     // reading behind the start still counts no time rather than a negative one.
     z.gzeit = std::fmax(0.0L, static_cast<long double>(z.stop_zeit) - z.start_zeit);
@@ -64,19 +63,15 @@ bool Rechenkern::stoppuhrSchritt(float x) {
     return erreicht;
 }
 
-void Rechenkern::CmStart() {
-    fenster.startAktivieren(false);
-    fenster.stopAktivieren(true);
+void Rechenkern::CmStart(std::int32_t uhr) {
     z.stoppen = 1;
     z.gelaufen = false;
     z.gzeit_vorher = 0;
-    z.start_zeit = fenster.uhr();
-    z.start_zeit2 = fenster.uhr();
+    z.start_zeit = uhr;
+    z.start_zeit2 = uhr;
 }
 
 void Rechenkern::CmStop() {
-    fenster.stopAktivieren(false);
-    fenster.startAktivieren(true);
     z.stoppen = 0;
 }
 
@@ -91,4 +86,12 @@ Anzeige Rechenkern::anzeige() const {
         a.stoppuhrKosten = geldanzeige::betrag(z.geld2m, z.rest2);
     }
     return a;
+}
+
+std::string zeitText(const Anzeige& a) {
+    return std::to_string(a.minuten) + " M. " + std::to_string(a.sekunden) + " S.";
+}
+
+std::string stoppuhrText(const Anzeige& a) {
+    return zeitText(a) + ", " + geldanzeige::text(a.stoppuhrKosten);
 }

@@ -27,8 +27,7 @@ QString alsName(const char* text) {
 } // namespace
 
 TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
-    : QWidget(parent), rechenkern(*this), vorlagen(vorlagen),
-      satz(schriftFuer(figurenSchrift, figurenGroesse)),
+    : QWidget(parent), vorlagen(vorlagen), satz(schriftFuer(figurenSchrift, figurenGroesse)),
       zugang(this, [this] { return lesezeilen(); }) {
     // paintEvent covers every pixel it is asked for; Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -181,7 +180,8 @@ void TDrawWindow::aktualisieren(const Anzeige& vorher) {
 }
 
 void TDrawWindow::Berechnung() {
-    const Schritt s = rechenkern.Berechnung();
+    const std::string feld = eing1->text().toStdString();
+    const Schritt s = rechenkern.Berechnung({feld, auswahlIndex(), uhr()});
     if (s.feldLeeren) {
         eingabeLeeren();
     }
@@ -190,40 +190,35 @@ void TDrawWindow::Berechnung() {
     }
 }
 void TDrawWindow::rechne(float x) {
-    if (rechenkern.rechne(x)) {
+    if (rechenkern.rechne(x, uhr())) {
         piep();
     }
 }
 void TDrawWindow::CmStart() {
-    rechenkern.CmStart();
+    rechenkern.CmStart(uhr());
+    start->setEnabled(false);
+    stop->setEnabled(true);
     zugang.stoppuhrGestartet();
 }
 void TDrawWindow::CmStop() {
     rechenkern.CmStop();
+    stop->setEnabled(false);
+    start->setEnabled(true);
     zugang.stoppuhrAngehalten(stoppuhrText());
 }
 
-void TDrawWindow::eingabeLesen(std::string& str) {
-    str = eing1->text().toStdString();
-}
 void TDrawWindow::eingabeLeeren() {
     // Within the recalculation that found the text out of range.
     const QSignalBlocker still(eing1);
     eing1->Clear();
 }
-std::int16_t TDrawWindow::auswahlIndex() {
+std::int16_t TDrawWindow::auswahlIndex() const {
     return static_cast<std::int16_t>(quelle->GetSelIndex());
-}
-void TDrawWindow::startAktivieren(bool aktiv) {
-    start->setEnabled(aktiv);
-}
-void TDrawWindow::stopAktivieren(bool aktiv) {
-    stop->setEnabled(aktiv);
 }
 std::int64_t TDrawWindow::millisekunden() const {
     return monotoneMillisekunden();
 }
-std::int32_t TDrawWindow::uhr() {
+std::int32_t TDrawWindow::uhr() const {
     // Whole seconds, years away from the 32-bit limit.
     return static_cast<std::int32_t>(millisekunden() / 1000 % 2000000000);
 }

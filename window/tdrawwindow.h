@@ -10,7 +10,6 @@
 #include <string>
 
 #include "dialogvorlage.h"
-#include "fensterdienste.h"
 #include "figuren.h"
 #include "rechenkern.h"
 #include "schriften.h"
@@ -25,7 +24,7 @@ class QPainter;
 // asks. The window recalculates when an input changes and, while the stopwatch runs, when the
 // clock's whole second changes; then only the rows whose figures changed are painted again.
 // Otherwise nothing wakes it.
-class TDrawWindow : public QWidget, public Fensterdienste {
+class TDrawWindow : public QWidget {
     Q_OBJECT
 
 public:
@@ -72,12 +71,10 @@ public:
     Rechenkern& kern() { return rechenkern; }
     const QTimer& wecker() const { return zeitgeber; }
 
-    // What the calculation asks of the window.
-    void eingabeLesen(std::string& str) override;
-    std::int16_t auswahlIndex() override;
-    void startAktivieren(bool aktiv) override;
-    void stopAktivieren(bool aktiv) override;
-    std::int32_t uhr() override;
+    // The window's inputs to the calculation: the selected time window (0-based, -1 for
+    // none) and the stopwatch's clock in whole seconds.
+    std::int16_t auswahlIndex() const;
+    std::int32_t uhr() const;
     void eingabeLeeren();
     void piep();
 

@@ -155,13 +155,7 @@ QString TDrawWindow::kostenText() const {
 
 QString TDrawWindow::stoppuhrText() const {
     const Anzeige a = rechenkern.anzeige();
-    if (!a.stoppuhr) {
-        return {};
-    }
-    return QString("%1 M. %2 S., %3")
-        .arg(a.minuten)
-        .arg(a.sekunden)
-        .arg(QString::fromStdString(geldanzeige::text(a.stoppuhrKosten)));
+    return a.stoppuhr ? QString::fromStdString(::stoppuhrText(a)) : QString();
 }
 
 QRect TDrawWindow::kostenBereich() const {
@@ -182,8 +176,7 @@ Zugang::Zeilen TDrawWindow::lesezeilen() {
     if (a.stoppuhr) {
         z.stoppuhrKosten = zeile(stoppuhrKostenStuecke(a),
                                  QString::fromStdString(geldanzeige::text(a.stoppuhrKosten)));
-        z.stoppuhrZeit =
-            zeile(stoppuhrZeitStuecke(a), QString("%1 M. %2 S.").arg(a.minuten).arg(a.sekunden));
+        z.stoppuhrZeit = zeile(stoppuhrZeitStuecke(a), QString::fromStdString(zeitText(a)));
     }
     return z;
 }

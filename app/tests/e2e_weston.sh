@@ -116,17 +116,22 @@ klick "$(marke "Region 200")"
 klick "$(mitte Dauer)"
 ok taste 4    # 3
 ok taste 11   # 0
-sleep 0.5
 
-ok bild "$hauptfenster" "$arbeit/fenster.ppm"
-convert "$arbeit/fenster.ppm" "$arbeit/fenster.png" || scheitern "no picture of the window"
 XDG_RUNTIME_DIR=$laufzeit WAYLAND_DISPLAY=telefongebuehren QT_QPA_PLATFORM=wayland \
     "$referenz" "$arbeit/referenz.png" || scheitern "no reference drawing"
 read -r kx ky kw kh <<<"$(ort kosten)"
-convert "$arbeit/fenster.png" -crop "${kw}x${kh}+$kx+$ky" +repage "$arbeit/kosten.png"
 convert "$arbeit/referenz.png" -crop "${kw}x${kh}+$kx+$ky" +repage "$arbeit/kosten_referenz.png"
-dunkel=$(convert "$arbeit/kosten.png" -colorspace gray -threshold 50% -negate -format "%[fx:mean*w*h]" info:)
-abweichend=$(compare -metric AE "$arbeit/kosten.png" "$arbeit/kosten_referenz.png" null: 2>&1)
+# On a busy machine the last key may take a while to reach the screen: look again for up to
+# 10 s before judging.
+for _ in $(seq 20); do
+    sleep 0.5
+    ok bild "$hauptfenster" "$arbeit/fenster.ppm"
+    convert "$arbeit/fenster.ppm" "$arbeit/fenster.png" || scheitern "no picture of the window"
+    convert "$arbeit/fenster.png" -crop "${kw}x${kh}+$kx+$ky" +repage "$arbeit/kosten.png"
+    dunkel=$(convert "$arbeit/kosten.png" -colorspace gray -threshold 50% -negate -format "%[fx:mean*w*h]" info:)
+    abweichend=$(compare -metric AE "$arbeit/kosten.png" "$arbeit/kosten_referenz.png" null: 2>&1)
+    [ "${dunkel%.*}" -ge 40 ] && [ "${abweichend%.*}" -le 24 ] && break
+done
 echo "cost line: $dunkel dark pixels, $abweichend differing from the reference"
 [ "${dunkel%.*}" -ge 40 ] || scheitern "the cost line is empty"
 [ "${abweichend%.*}" -le 24 ] || scheitern "the cost line differs from 16,68 DM"

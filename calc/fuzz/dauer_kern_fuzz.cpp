@@ -12,18 +12,6 @@
 
 namespace {
 
-// A window whose field holds the fuzzed text.
-class Modellfenster : public Fensterdienste {
-public:
-    std::string feld;
-
-    void eingabeLesen(std::string& str) override { str = feld; }
-    std::int16_t auswahlIndex() override { return 0; }
-    void startAktivieren(bool) override {}
-    void stopAktivieren(bool) override {}
-    std::int32_t uhr() override { return 1000; }
-};
-
 [[noreturn]] void fehler(const std::string& was) {
     std::fprintf(stderr, "model mismatch: %s\n", was.c_str());
     std::abort();
@@ -36,9 +24,8 @@ void pruefen(bool bedingung, const std::string& was) {
 }
 
 // One tick with `text` in the field; the field as the window leaves it afterwards.
-std::string tick(Rechenkern& kern, Modellfenster& f, const std::string& text) {
-    f.feld = text;
-    const Schritt s = kern.Berechnung();
+std::string tick(Rechenkern& kern, const std::string& text) {
+    const Schritt s = kern.Berechnung({text, 0, 1000});
 
     const auto erwartet = dauermodell::minuten(text);
     pruefen(s.feldLeeren == !erwartet, "field emptied wrongly");
@@ -62,11 +49,10 @@ std::string tick(Rechenkern& kern, Modellfenster& f, const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     const std::string text(reinterpret_cast<const char*>(daten), groesse);
-    Modellfenster f;
-    Rechenkern kern(f);
+    Rechenkern kern;
     kern.zustand().bild = 1;
     kern.zustand().zone2 = 3;
     // The first tick sees the text; the second what the first left in the field.
-    tick(kern, f, tick(kern, f, text));
+    tick(kern, tick(kern, text));
     return 0;
 }

@@ -1,14 +1,13 @@
 #include <QtTest>
 
-#include "protokoll.h"
-#include "rechenkern.h"
+#include "testeingaben.h"
 
 namespace {
 
 // A window with a day type, a zone and a selection, and the core that computes for it.
 struct Aufbau {
-    Protokoll fenster;
-    Rechenkern kern{fenster};
+    Testeingaben fenster;
+    Rechenkern kern;
 
     Aufbau(std::int16_t bild, std::int16_t zone, std::int16_t auswahl, std::string feld) {
         kern.zustand().bild = bild;
@@ -18,7 +17,7 @@ struct Aufbau {
     }
     // One tick, and the cost it leaves on show.
     QString tick() {
-        letzter = kern.Berechnung();
+        letzter = kern.Berechnung(fenster());
         return kosten();
     }
     QString kosten() const {

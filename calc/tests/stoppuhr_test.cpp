@@ -2,15 +2,14 @@
 
 #include <limits>
 
-#include "protokoll.h"
-#include "rechenkern.h"
+#include "testeingaben.h"
 
 namespace {
 
 // A window on weekdays, "1) 9-12 Uhr", City (90 s a unit), with a clock the test moves.
 struct Stoppuhr {
-    Protokoll fenster;
-    Rechenkern kern{fenster};
+    Testeingaben fenster;
+    Rechenkern kern;
     int piepser = 0;
 
     explicit Stoppuhr(std::string feld = "", std::int16_t zone = 1) {
@@ -21,12 +20,11 @@ struct Stoppuhr {
     }
     void start(std::int32_t zeit = 1000) {
         fenster.zeit = zeit;
-        kern.CmStart();
-        fenster.nehmen();
+        kern.CmStart(zeit);
     }
     // One tick, and what the stopwatch then shows.
     QString tick() {
-        if (kern.Berechnung().piepen) {
+        if (kern.Berechnung(fenster()).piepen) {
             ++piepser;
         }
         return stand();
@@ -39,23 +37,9 @@ struct Stoppuhr {
     // "1 M. 30 S., 0,12 DM", empty while the stopwatch shows nothing.
     QString stand() const {
         const Anzeige a = kern.anzeige();
-        if (!a.stoppuhr) {
-            return {};
-        }
-        return QString("%1 M. %2 S., %3")
-            .arg(a.minuten)
-            .arg(a.sekunden)
-            .arg(QString::fromStdString(geldanzeige::text(a.stoppuhrKosten)));
+        return a.stoppuhr ? QString::fromStdString(stoppuhrText(a)) : QString();
     }
 };
-
-QStringList liste(const std::vector<std::string>& eintraege) {
-    QStringList l;
-    for (const auto& e : eintraege) {
-        l << QString::fromStdString(e);
-    }
-    return l;
-}
 
 } // namespace
 
@@ -63,7 +47,7 @@ class StoppuhrTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void startUndStopSchaltenUm();
+    void startUndStop();
     void startLeertDieAnzeige();
     void stand_data();
     void stand();
@@ -79,16 +63,12 @@ private slots:
     void piepAnDerGrenze();
 };
 
-void StoppuhrTest::startUndStopSchaltenUm() {
+void StoppuhrTest::startUndStop() {
     Stoppuhr s;
     s.kern.CmStop();
-    QCOMPARE(liste(s.fenster.nehmen()), (QStringList{"Stop aus", "Start an"}));
+    QCOMPARE(int{s.kern.zustand().stoppen}, 0);
     QCOMPARE(s.tick(), QString());
-    s.fenster.zeit = 1000;
-    s.kern.CmStart();
-    QCOMPARE(liste(s.fenster.nehmen()), (QStringList{"Start aus", "Stop an"}));
-    QVERIFY(!s.fenster.startAn);
-    QVERIFY(s.fenster.stopAn);
+    s.kern.CmStart(1000);
     QCOMPARE(int{s.kern.zustand().stoppen}, 1);
     QCOMPARE(s.kern.zustand().start_zeit, 1000);
     QCOMPARE(s.kern.zustand().start_zeit2, 1000);
@@ -181,7 +161,6 @@ void StoppuhrTest::stopLaesstDieAnzeigeStehen() {
     s.start();
     QCOMPARE(s.bei(5), QString("0 M. 5 S., 0,12 DM"));
     s.kern.CmStop();
-    QCOMPARE(liste(s.fenster.nehmen()), (QStringList{"Stop aus", "Start an"}));
     QCOMPARE(s.bei(500), QString("0 M. 5 S., 0,12 DM"));
     // The cost of the duration goes on following the inputs.
     s.fenster.feld = "30";
