@@ -90,11 +90,13 @@ echo "stopwatch: $lief pixels changed while it ran, $stand after Stop; $dunkel d
 [ "${dunkel%.*}" -ge 40 ] || scheitern "the stopwatch shows nothing after Space on Start"
 [ "${lief%.*}" -gt 0 ] || scheitern "the stopwatch did not run after Space on Start"
 [ "${stand%.*}" -eq 0 ] || scheitern "the second Space did not stop the stopwatch"
-# The focus is on "Start" again: a third Space starts anew.
+# The focus is on "Start" again: a third Space starts anew, and the figures run again.
 taste space
 sleep 1.3
-stoppuhr wieder
-[ "$(unterschied halt2 wieder)" -gt 0 ] || scheitern "a third Space did not start the stopwatch again"
+stoppuhr wieder1
+sleep 1.1
+stoppuhr wieder2
+[ "$(unterschied wieder1 wieder2)" -gt 0 ] || scheitern "a third Space did not start the stopwatch again"
 taste space
 
 # Ctrl+Q asks the question; Yes (Return) ends the program.
