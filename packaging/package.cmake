@@ -15,9 +15,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 # dpkg-shlibdeps (from dpkg-dev) derives the library packages from the binary.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Times New Roman's metric twin for the figures; libcanberra and a sound theme for the beep.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "fonts-liberation2, libcanberra0, libcanberra-pulse, sound-theme-freedesktop")
+# Times New Roman's metric twin for the figures; libcanberra, its PulseAudio backend and a sound
+# theme for the beep.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, libcanberra0, libcanberra-pulse, \
+sound-theme-freedesktop, qt6-translations-l10n")
 # The long description; CPack puts the summary above it as the synopsis line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "\
 Pick a day type, a distance zone and a time window, type or step a call

@@ -18,7 +18,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bau=${1:-build/release}
 if [ "$bau" = build/release ]; then
-    scripts/setup.sh
+    scripts/setup.sh tests
     cmake --preset release >/dev/null
     cmake --build --preset release -j8 \
         --target telefongebuehren bench_leerlauf bench_bedienfeld anordnung >/dev/null

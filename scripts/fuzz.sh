@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 sekunden=${1:-600}
 ziel=${2:-beide}
 prozesse=${TG_FUZZ_PROZESSE:-1}
-scripts/setup.sh
+scripts/setup.sh tests
 cmake --preset fuzz >/dev/null
 jobs=$(nproc)
 cmake --build --preset fuzz -j"$((jobs < 8 ? jobs : 8))"

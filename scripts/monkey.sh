@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 minuten=${1:-10}
 preset=${TG_PRESET:-asan}
-scripts/setup.sh
+scripts/setup.sh tests
 cmake --preset "$preset" >/dev/null
 jobs=$(nproc)
 cmake --build --preset "$preset" -j"$((jobs < 8 ? jobs : 8))" --target telefongebuehren kostenbild

@@ -3,7 +3,7 @@
 # it with lintian (any error or warning fails) and prints the package's path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh tests
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$(nproc)"
 rm -f build/release/package/*.deb

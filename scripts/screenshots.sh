@@ -8,7 +8,7 @@ out=${1:-docs/screenshots}
 source scripts/xvfb.sh
 source scripts/anordnung.sh
 
-scripts/setup.sh
+scripts/setup.sh tests
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$(nproc)" --target telefongebuehren anordnung >/dev/null
 export ANORDNUNG=build/release/window/anordnung

@@ -1,22 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian/Ubuntu packages needed to build, run and test the program.
+# Installs the Debian/Ubuntu packages needed to build and run the program; with "tests" also
+# those its tests, benchmarks, fuzzing and packaging use.
+# Usage: scripts/setup.sh [tests]
 set -euo pipefail
 
+# Building and running.
 packages=(
-  cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
+  cmake g++ make pkg-config dpkg-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev
   libcanberra-dev sound-theme-freedesktop
   fonts-liberation2
-  libbenchmark-dev
-  clang libclang-rt-dev
-  xvfb xauth xdotool x11-utils imagemagick twm
-  at-spi2-core python3-pyatspi orca dbus-bin dbus-daemon procps
-  desktop-file-utils appstream dpkg-dev file
-  lintian man-db bsdextrautils libxml2-utils librsvg2-bin
-  weston qt6-wayland libweston-10-dev
-  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev ninja-build wine64 nsis
-  pulseaudio pulseaudio-utils sox libcanberra-pulse python3-dbus python3-gi
+  qt6-translations-l10n qt6-wayland
 )
+if [ "${1:-}" = tests ]; then
+  packages+=(
+    qt6-base-private-dev
+    libbenchmark-dev
+    clang libclang-rt-dev
+    xvfb xauth xdotool xclip x11-utils imagemagick twm
+    adwaita-qt6 qt6-gtk-platformtheme
+    at-spi2-core python3-pyatspi orca dbus-bin dbus-daemon procps
+    desktop-file-utils appstream file
+    lintian man-db bsdextrautils libxml2-utils librsvg2-bin
+    weston libweston-10-dev
+    g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev ninja-build wine64 nsis
+    pulseaudio pulseaudio-utils sox libcanberra-pulse python3-dbus python3-gi
+  )
+elif [ -n "${1:-}" ]; then
+  echo "usage: $0 [tests]" >&2
+  exit 2
+fi
 
 missing=()
 for p in "${packages[@]}"; do

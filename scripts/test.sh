@@ -4,7 +4,7 @@
 # build with its tests under Wine and its installer (scripts/windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh tests
 jobs=$(nproc)
 for preset in dev asan; do
   echo "== $preset build"

@@ -5,7 +5,7 @@
 # Prints the installer's path last. Runs without a terminal (CI): Wine asks nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh tests
 jobs="${TG_JOBS:-$(nproc)}"
 mkdir -p build
 sekunden() { date +%s; }

@@ -21,7 +21,7 @@ protected:
 };
 
 // A radio button, exclusive within its group: the arrow keys move the mark within the group,
-// and assistive technology knows it as a radio button.
+// choosing the button they move to, and assistive technology knows it as a radio button.
 class TRadioButton : public QRadioButton {
 public:
     TRadioButton(const QString& text, QWidget* eltern);
@@ -31,6 +31,7 @@ public:
 
 protected:
     void nextCheckState() override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     bool umgeschaltet = false;
@@ -42,15 +43,29 @@ public:
     TStatic(const QString& text, QWidget* eltern);
 };
 
-// The single-line duration field.
+// The single-line duration field. Up and Down ask for a step of one minute, Page Up and Page
+// Down for ten; the window takes the steps.
 class TEdit : public QLineEdit {
+    Q_OBJECT
+
 public:
     TEdit(const QString& text, QWidget* eltern);
     void Clear() { clear(); }
+
+signals:
+    // Up by `minuten` minutes, down for a negative number.
+    void schritt(int minuten);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool schrittTaste(QKeyEvent* e);
 };
 
 // A sorted single-selection list (sorted by text without regard to case); its vertical scroll
-// bar is always shown, greyed when everything fits.
+// bar is always shown, greyed when everything fits. While nothing is chosen, the first arrow
+// key chooses the first item; it shows the focus even when empty.
 class TListBox : public QListWidget {
 public:
     explicit TListBox(QWidget* eltern);
@@ -60,4 +75,10 @@ public:
     // The 0-based index of the selected item, -1 when none is selected.
     int GetSelIndex() const;
     QString GetString(int index) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 };

@@ -105,6 +105,7 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
     connect(&zeitgeber, &QTimer::timeout, this, [this] { EvTimer(1); });
 
     zugang.aufbauen(eing1);
+    tastaturEinrichten();
 
     if (vorlagen) {
         kasten1 = std::make_unique<TDialog>(this, vorlagen(3));

@@ -82,6 +82,9 @@ protected:
     // The clock the stopwatch reads, in milliseconds.
     virtual std::int64_t millisekunden() const;
     void paintEvent(QPaintEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     // The client area within `bereich` from the calculation's values: picture, frame lines, the
@@ -104,6 +107,11 @@ private:
     std::vector<Stueck> kostenStuecke(const Anzeige& a);
 
     void tagesart(std::int16_t n);
+    // Keys, shortcuts, the copied cost and the client area's colours (tdrawwindow_tastatur.cpp).
+    void tastaturEinrichten();
+    // The figures that stand at `punkt` as they read, the cost's or the stopwatch's; empty
+    // elsewhere.
+    QString textBei(QPoint punkt) const;
     // The font of the text operations, kept until another face or height is asked for.
     const schriften::Schrift& schriftFuer(const char* SchriftArt, std::int16_t SchriftGroesse);
     void dauerSchreiben();
@@ -123,4 +131,5 @@ private:
     // While the timer's step runs, what changed is painted at once, within the same wake-up.
     bool imSchritt = false;
     std::unique_ptr<TDialog> kasten1;
+    class Tastatur* tastatur_ = nullptr;
 };

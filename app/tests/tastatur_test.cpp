@@ -1,11 +1,17 @@
-#include <QDialog>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include "dialogvorlagen.h"
 #include "fenster_fixture.h"
 #include "tariftabelle.h"
+#include "tastatur.h"
+#include "uebersetzung.h"
 
 // The whole program by the keyboard alone: keys go to whichever widget has the focus.
 class TastaturTest : public QObject {
@@ -20,8 +26,7 @@ class TastaturTest : public QObject {
     }
     // The identifier of the control with the focus; 0 when none of them has it.
     int fokus() const {
-        for (int id : {102, 118, 108, 103, 104, 105, 106, 110, 119, 120, 111, 112, 113, 114, 109,
-                       116, 115}) {
+        for (int id : tabfolge) {
             if (a->mitId(id) == QApplication::focusWidget()) {
                 return id;
             }
@@ -29,6 +34,19 @@ class TastaturTest : public QObject {
         return 0;
     }
     bool gewaehlt(int id) const { return qobject_cast<QRadioButton*>(a->mitId(id))->isChecked(); }
+    QListWidget* liste() const { return qobject_cast<QListWidget*>(a->mitId(115)); }
+    QLineEdit* feld() const { return qobject_cast<QLineEdit*>(a->mitId(110)); }
+    const Zustand& zustand() const { return a->fenster->kern().zustand(); }
+    bool kostet(const QString& text) const {
+        return QTest::qWaitFor([&] { return a->fenster->kostenText() == text; }, 2000);
+    }
+    // The request Werktage, "1) 9-12 Uhr", Region 200, 30 minutes, by clicks.
+    void anfrage() const {
+        a->klick(103);
+        a->klick(113);
+        feld()->setText("30");
+        liste()->setCurrentRow(0);
+    }
 
 private slots:
     void init() {
@@ -38,18 +56,16 @@ private slots:
         QWidget* rahmen = a->rahmen;
         rahmen->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(rahmen));
+        QGuiApplication::clipboard()->clear();
     }
     void cleanup() { a.reset(); }
 
     void ganzeAnfrage() {
-        QCOMPARE(fokus(), 102);
-        for (int id : {118, 108, 103}) {
-            taste(Qt::Key_Tab);
-            QCOMPARE(fokus(), id);
-        }
+        // The request in the order it is read, from the day types, which have the focus.
+        QCOMPARE(fokus(), 103);
         taste(Qt::Key_Space);
         QVERIFY(gewaehlt(103));
-        QCOMPARE(a->fenster->kern().zustand().bild, std::int16_t{1});
+        QCOMPARE(zustand().bild, std::int16_t{1});
         // The day types are one stop: the next is the duration field.
         taste(Qt::Key_Tab);
         QCOMPARE(fokus(), 110);
@@ -58,89 +74,375 @@ private slots:
             taste(Qt::Key_Tab);
             QCOMPARE(fokus(), id);
         }
+        // With no zone chosen yet, each arrow chooses the button it lands on.
         taste(Qt::Key_Down);
+        QVERIFY(gewaehlt(112));
         taste(Qt::Key_Down);
         QCOMPARE(fokus(), 113);
-        taste(Qt::Key_Space);
         QVERIFY(gewaehlt(113));
-        for (int id : {109, 116, 115}) {
+        QCOMPARE(zustand().zone2, std::int16_t{3});
+        taste(Qt::Key_Tab);
+        QCOMPARE(fokus(), 115);
+        // The first Down chooses the first time window.
+        taste(Qt::Key_Down);
+        QCOMPARE(liste()->currentItem()->text(), QString("1) 9-12 Uhr"));
+        QCOMPARE(a->fenster->auswahlIndex(), std::int16_t{0});
+        QVERIFY(kostet("16,68 DM"));
+        // As the screen shows it.
+        QTRY_COMPARE_WITH_TIMEOUT(a->text(anordnung::kosten), QString("16,68 DM"), 2000);
+        // Space, Space starts and stops the stopwatch.
+        taste(Qt::Key_Tab);
+        QCOMPARE(fokus(), 109);
+        taste(Qt::Key_Space);
+        QCOMPARE(zustand().stoppen, std::int16_t{1});
+        QCOMPARE(fokus(), 116);
+        taste(Qt::Key_Space);
+        QCOMPARE(zustand().stoppen, std::int16_t{0});
+        QCOMPARE(fokus(), 109);
+        // "Stop" is disabled and no stop: then the other buttons, and round to the day types.
+        for (int id : {102, 118, 108, 103}) {
             taste(Qt::Key_Tab);
             QCOMPARE(fokus(), id);
         }
-        auto* liste = qobject_cast<QListWidget*>(a->mitId(115));
-        taste(Qt::Key_Down);
-        taste(Qt::Key_Up);
-        QCOMPARE(liste->currentItem()->text(), QString("1) 9-12 Uhr"));
-        QCOMPARE(a->fenster->auswahlIndex(), std::int16_t{0});
-        QCOMPARE(a->fenster->kostenText(), QString("16,68 DM"));
-        QTRY_COMPARE_WITH_TIMEOUT(a->text(anordnung::kosten), QString("16,68 DM"), 2000);
-        QCOMPARE(a->fenster->kern().zustand().zone2, std::int16_t{3});
-        // Round to the first control again.
-        taste(Qt::Key_Tab);
-        QCOMPARE(fokus(), 102);
+        // Backwards the same way.
+        for (int id : {108, 118, 102, 109, 115, 113, 120}) {
+            taste(Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(fokus(), id);
+        }
     }
 
-    void pfeileInDerGruppe() {
-        for (int i = 0; i < 3; ++i) {
-            taste(Qt::Key_Tab);
-        }
-        QCOMPARE(fokus(), 103);
-        taste(Qt::Key_Space);
-        // The check mark goes along with the arrow keys, and each step is the command.
-        taste(Qt::Key_Right);
-        QCOMPARE(fokus(), 104);
-        QVERIFY(gewaehlt(104) && !gewaehlt(103));
-        QCOMPARE(a->fenster->kern().zustand().bild, std::int16_t{2});
-        QCOMPARE(static_cast<std::size_t>(qobject_cast<QListWidget*>(a->mitId(115))->count()),
-                 tarif::zeitfenster(2).size());
-        // Back into the group with Shift+Tab lands on the button last chosen.
-        taste(Qt::Key_Tab);
-        QCOMPARE(fokus(), 110);
-        taste(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(fokus(), 104);
-        // The zones lie under one another.
-        for (int i = 0; i < 4; ++i) {
-            taste(Qt::Key_Tab);
-        }
-        QCOMPARE(fokus(), 111);
-        taste(Qt::Key_Space);
-        taste(Qt::Key_Down);
-        QVERIFY(gewaehlt(112) && !gewaehlt(111));
-        QCOMPARE(a->fenster->kern().zustand().zone2, std::int16_t{2});
-        // The day types keep their own mark.
-        QVERIFY(gewaehlt(104));
-    }
-
-    void knoepfe_data() {
+    void startUndStop_data() {
         QTest::addColumn<int>("taste");
+        QTest::newRow("Leertaste") << int(Qt::Key_Space);
         QTest::newRow("Enter") << int(Qt::Key_Return);
         QTest::newRow("Enter am Ziffernblock") << int(Qt::Key_Enter);
-        QTest::newRow("Leertaste") << int(Qt::Key_Space);
     }
-    void knoepfe() {
+    void startUndStop() {
         QFETCH(int, taste);
-        QCOMPARE(fokus(), 102);
+        anfrage();
+        QVERIFY(kostet("16,68 DM"));
+        // Stop first, while both are enabled, then Start and Stop twice.
+        a->mitId(116)->setFocus();
+        for (int runde = 0; runde < 5; ++runde) {
+            const int vorher = fokus();
+            TastaturTest::taste(static_cast<Qt::Key>(taste));
+            QCOMPARE(zustand().stoppen, std::int16_t(vorher == 109 ? 1 : 0));
+            QCOMPARE(fokus(), vorher == 109 ? 116 : 109);
+            QVERIFY(!QApplication::focusWidget()->isHidden());
+            QVERIFY(QApplication::focusWidget()->isEnabled());
+        }
+    }
+
+    // The arrow keys choose, whether or not a button of the group was chosen before; the
+    // other group keeps its choice.
+    void pfeileWaehlen_data() {
+        QTest::addColumn<int>("vorher");
+        QTest::addColumn<int>("von");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("nach");
+        QTest::newRow("Tagesart, keine gewählt, rechts") << 0 << 103 << int(Qt::Key_Right) << 104;
+        QTest::newRow("Tagesart, gewählt, rechts") << 103 << 103 << int(Qt::Key_Right) << 104;
+        QTest::newRow("Tagesart, keine gewählt, links") << 0 << 106 << int(Qt::Key_Left) << 105;
+        QTest::newRow("Zone, keine gewählt, ab") << 0 << 111 << int(Qt::Key_Down) << 112;
+        QTest::newRow("Zone, gewählt, ab") << 111 << 111 << int(Qt::Key_Down) << 112;
+        QTest::newRow("Zone, keine gewählt, auf") << 0 << 114 << int(Qt::Key_Up) << 113;
+        QTest::newRow("Zone, andere gewählt, auf") << 111 << 114 << int(Qt::Key_Up) << 113;
+    }
+    void pfeileWaehlen() {
+        QFETCH(int, vorher);
+        QFETCH(int, von);
+        QFETCH(int, taste);
+        QFETCH(int, nach);
+        const bool zonen = von >= 111;
+        // A choice in the other group, which must stay.
+        const int andere = zonen ? 104 : 114;
+        a->klick(andere);
+        if (vorher) {
+            a->klick(vorher);
+        }
+        a->mitId(von)->setFocus(Qt::TabFocusReason);
+        TastaturTest::taste(static_cast<Qt::Key>(taste));
+        QCOMPARE(fokus(), nach);
+        QVERIFY(gewaehlt(nach));
+        QVERIFY(gewaehlt(andere));
+        const int erster = zonen ? 111 : 103;
+        for (int id = erster; id < erster + 4; ++id) {
+            QCOMPARE(gewaehlt(id), id == nach);
+        }
+        if (zonen) {
+            QCOMPARE(zustand().zone2, std::int16_t(nach - 110));
+        } else {
+            QCOMPARE(zustand().bild, std::int16_t(nach - 102));
+            QCOMPARE(static_cast<std::size_t>(liste()->count()),
+                     tarif::zeitfenster(std::int16_t(nach - 102)).size());
+        }
+        // Back into the group with Shift+Tab lands on the button chosen.
+        TastaturTest::taste(Qt::Key_Tab);
+        TastaturTest::taste(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(fokus(), nach);
+    }
+
+    // In a list filled anew, the first arrow chooses the first time window, and so it does after
+    // every refill.
+    void listeVonVorn_data() {
+        QTest::addColumn<int>("taste");
+        QTest::newRow("ab") << int(Qt::Key_Down);
+        QTest::newRow("auf") << int(Qt::Key_Up);
+    }
+    void listeVonVorn() {
+        QFETCH(int, taste);
+        for (int tag : {103, 106, 103}) {
+            a->klick(tag);
+            QCOMPARE(a->fenster->auswahlIndex(), std::int16_t{-1});
+            liste()->setFocus(Qt::TabFocusReason);
+            TastaturTest::taste(static_cast<Qt::Key>(taste));
+            QCOMPARE(a->fenster->auswahlIndex(), std::int16_t{0});
+            QCOMPARE(liste()->currentRow(), 0);
+            // Then the arrows go on as usual.
+            TastaturTest::taste(Qt::Key_Down);
+            QCOMPARE(a->fenster->auswahlIndex(), std::int16_t{1});
+        }
+    }
+
+    // The empty list, as at start, shows that it has the focus.
+    void leereListeZeigtFokus() {
+        QCOMPARE(liste()->count(), 0);
+        a->mitId(103)->setFocus();
+        QApplication::processEvents();
+        const QImage ohne = liste()->grab().toImage();
+        liste()->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QImage mit = liste()->grab().toImage();
+        int anders = 0;
+        for (int y = 0; y < mit.height(); ++y) {
+            for (int x = 0; x < mit.width(); ++x) {
+                anders += mit.pixel(x, y) != ohne.pixel(x, y);
+            }
+        }
+        QVERIFY2(anders >= 40, qPrintable(QString("%1 pixels changed").arg(anders)));
+    }
+
+    // Up and Down step the duration by one as "-" and "+" do, Page Up and Page Down by ten;
+    // both stop at 0 and 545.
+    void feldTasten_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QString>("danach");
+        const int auf = Qt::Key_Up, ab = Qt::Key_Down, bildAuf = Qt::Key_PageUp,
+                  bildAb = Qt::Key_PageDown;
+        QTest::newRow("leer auf") << "" << auf << "1";
+        QTest::newRow("leer ab") << "" << ab << "";
+        QTest::newRow("30 auf") << "30" << auf << "31";
+        QTest::newRow("30 ab") << "30" << ab << "29";
+        QTest::newRow("30 Bild auf") << "30" << bildAuf << "40";
+        QTest::newRow("30 Bild ab") << "30" << bildAb << "20";
+        QTest::newRow("1 ab") << "1" << ab << "0";
+        QTest::newRow("0 ab") << "0" << ab << "0";
+        QTest::newRow("7 Bild ab") << "7" << bildAb << "0";
+        QTest::newRow("544 auf") << "544" << auf << "545";
+        QTest::newRow("545 auf") << "545" << auf << "545";
+        QTest::newRow("540 Bild auf") << "540" << bildAuf << "545";
+        QTest::newRow("leer Bild auf") << "" << bildAuf << "10";
+        QTest::newRow("außerhalb auf") << "600" << auf << "1";
+    }
+    void feldTasten() {
+        QFETCH(QString, text);
+        QFETCH(int, taste);
+        QFETCH(QString, danach);
+        a->klick(103);
+        a->klick(113);
+        liste()->setCurrentRow(0);
+        feld()->setFocus();
+        QTest::keyClicks(feld(), text);
+        TastaturTest::taste(static_cast<Qt::Key>(taste));
+        QCOMPARE(feld()->text(), danach);
+        QCOMPARE(fokus(), 110);
+        // The cost follows at once: units of 13 s at 0,12 DM.
+        const int minuten = danach.toInt();
+        QCOMPARE(zustand().eingabe_in_zahl, minuten);
+        const int pfennig = (minuten * 60 + 12) / 13 * 12;
+        QCOMPARE(a->fenster->kostenText(),
+                 QString("%1,%2 DM").arg(pfennig / 100).arg(pfennig % 100, 2, 10, QChar('0')));
+    }
+
+    // Ctrl+C copies the cost as shown wherever the focus is, unless text is selected in the
+    // field.
+    void kopieren_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("auswahl");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("Feld") << 110 << false << "16,68 DM";
+        QTest::newRow("Feld mit Auswahl") << 110 << true << "30";
+        QTest::newRow("Liste") << 115 << false << "16,68 DM";
+        QTest::newRow("Zone") << 113 << false << "16,68 DM";
+        QTest::newRow("Start") << 109 << false << "16,68 DM";
+        QTest::newRow("Ende") << 108 << false << "16,68 DM";
+    }
+    void kopieren() {
+        QFETCH(int, id);
+        QFETCH(bool, auswahl);
+        QFETCH(QString, erwartet);
+        anfrage();
+        QVERIFY(kostet("16,68 DM"));
+        a->mitId(id)->setFocus();
+        if (auswahl) {
+            feld()->selectAll();
+        } else {
+            feld()->deselect();
+        }
+        taste(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), erwartet);
+    }
+
+    void kopierenAmAnfang() {
+        QVERIFY(kostet("0,00 DM"));
+        taste(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("0,00 DM"));
+    }
+
+    // The context menu on the cost line and on the stopwatch's lines; nowhere else.
+    void kontextmenue() {
+        anfrage();
+        QVERIFY(kostet("16,68 DM"));
+        // The entries of the menu at `ort`, the first of them chosen.
+        const auto menue = [this](QPoint ort) {
+            QStringList eintraege;
+            QTimer suche;
+            suche.setInterval(5);
+            QObject::connect(&suche, &QTimer::timeout, [&] {
+                if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                    suche.stop();
+                    for (QAction* e : m->actions()) {
+                        eintraege << e->text();
+                    }
+                    m->actions().first()->trigger();
+                    m->close();
+                }
+            });
+            suche.start();
+            QContextMenuEvent e(QContextMenuEvent::Mouse, ort, a->fenster->mapToGlobal(ort));
+            QApplication::sendEvent(a->fenster, &e);
+            return eintraege;
+        };
+        QCOMPARE(menue(a->fenster->kostenBereich().center()), QStringList{"Kosten kopieren"});
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("16,68 DM"));
+        QGuiApplication::clipboard()->clear();
+        // The stopwatch has shown nothing yet: nothing to copy there, nor on the free area.
+        QCOMPARE(menue(a->fenster->stoppuhrBereich().center()), QStringList{});
+        QCOMPARE(menue(QPoint(450, 460)), QStringList{});
+        a->klick(109);
+        QTRY_VERIFY_WITH_TIMEOUT(!a->fenster->stoppuhrText().isEmpty(), 3000);
+        a->klick(116);
+        const QString stand = a->fenster->stoppuhrText();
+        QVERIFY2(QRegularExpression("^0 M\\. [0-9]+ S\\., 0,[0-9]{2} DM$").match(stand).hasMatch(),
+                 qPrintable(stand));
+        QCOMPARE(menue(a->fenster->stoppuhrBereich().center()), QStringList{"Stoppuhr kopieren"});
+        QCOMPARE(QGuiApplication::clipboard()->text(), stand);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    }
+
+    // A double click on the figures copies them as well; elsewhere it copies nothing.
+    void doppelklick_data() {
+        QTest::addColumn<QPoint>("ort");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("Kosten") << QPoint(440, 395) << "16,68 DM";
+        QTest::newRow("Stoppuhr") << QPoint(560, 412) << "Stoppuhr";
+        QTest::newRow("Tariftafel") << QPoint(250, 160) << "";
+        QTest::newRow("unter den Kosten") << QPoint(440, 460) << "";
+    }
+    void doppelklick() {
+        QFETCH(QPoint, ort);
+        QFETCH(QString, erwartet);
+        anfrage();
+        QVERIFY(kostet("16,68 DM"));
+        if (erwartet == "Stoppuhr") {
+            a->klick(109);
+            QTRY_VERIFY_WITH_TIMEOUT(!a->fenster->stoppuhrText().isEmpty(), 3000);
+            a->klick(116);
+            erwartet = a->fenster->stoppuhrText();
+        }
+        QTest::mouseDClick(a->fenster, Qt::LeftButton, {}, ort);
+        QCOMPARE(QGuiApplication::clipboard()->text(), erwartet);
+    }
+
+    // Ctrl+Q asks the closing question as "Ende" does, F1 opens the information.
+    void kurzbefehle_data() {
+        QTest::addColumn<int>("id");
+        QTest::newRow("Feld") << 110;
+        QTest::newRow("Liste") << 115;
+        QTest::newRow("Tagesart") << 103;
+    }
+    void kurzbefehle() {
+        QFETCH(int, id);
+        a->mitId(id)->setFocus(Qt::TabFocusReason);
+        QString frage;
+        beimNaechstenModalen([&](QWidget* m) {
+            if (auto* box = qobject_cast<QMessageBox*>(m)) {
+                frage = box->text();
+            }
+            QTest::keyClick(m, Qt::Key_Escape);
+        });
+        taste(Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(frage, QString("Programm beenden"));
+        // Escape answers No: the window stays.
+        QVERIFY(a->rahmen->isVisible());
+
         QString titel;
-        bool nochOffen = true;
         beimNaechstenModalen([&](QWidget* m) {
             titel = m->windowTitle();
             QTest::keyClick(m, Qt::Key_Escape);
-            nochOffen = m->isVisible();
         });
-        TastaturTest::taste(static_cast<Qt::Key>(taste));
-        QCOMPARE(titel, QString("Information"));
-        QVERIFY(!nochOffen);
-        // The main window, active again, has kept the focus on "Info".
         a->rahmen->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(a->rahmen));
-        QCOMPARE(fokus(), 102);
-        // "+" by the same key.
-        for (int i = 0; i < 6; ++i) {
-            TastaturTest::taste(Qt::Key_Tab);
+        taste(Qt::Key_F1);
+        QCOMPARE(titel, QString("Information"));
+        a->rahmen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(a->rahmen));
+        QCOMPARE(fokus(), id);
+    }
+
+    // The colours of the white area under a dark theme: black on white for the texts that stand
+    // on it, the buttons as the theme has them.
+    void helleFlaecheUnterDunklemThema() {
+        QPalette dunkel;
+        for (const auto rolle : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+            dunkel.setColor(rolle, QColor(0x24, 0x24, 0x24));
         }
-        QCOMPARE(fokus(), 120);
-        TastaturTest::taste(static_cast<Qt::Key>(taste));
-        QCOMPARE(qobject_cast<QLineEdit*>(a->mitId(110))->text(), QString("1"));
+        for (const auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            dunkel.setColor(rolle, QColor(0xee, 0xee, 0xee));
+        }
+        const QPalette vorher = QApplication::palette();
+        QApplication::setPalette(dunkel);
+        a.reset();
+        a = std::make_unique<Fensteraufbau>();
+        QApplication::setPalette(vorher);
+        for (std::size_t n = 0; n < 22; ++n) {
+            QWidget* w = a->kind(n);
+            const QPalette& p = w->palette();
+            if (qobject_cast<QPushButton*>(w)) {
+                QCOMPARE(p.color(QPalette::ButtonText), QColor(0xee, 0xee, 0xee));
+                continue;
+            }
+            for (const auto gruppe : {QPalette::Active, QPalette::Inactive}) {
+                QCOMPARE(p.color(gruppe, QPalette::WindowText), QColor(Qt::black));
+                QCOMPARE(p.color(gruppe, QPalette::Text), QColor(Qt::black));
+                QCOMPARE(p.color(gruppe, QPalette::Base), QColor(Qt::white));
+            }
+        }
+    }
+
+    // Qt's own texts in German: the field's context menu.
+    void qtAufDeutsch_() {
+        if (!::qtAufDeutsch()) {
+            QSKIP("Qt's German translations (qt6-translations-l10n) are not installed");
+        }
+        std::unique_ptr<QMenu> menue(feld()->createStandardContextMenu());
+        QStringList texte;
+        for (QAction* e : menue->actions()) {
+            texte << e->text().section('\t', 0, 0);
+        }
+        QVERIFY2(texte.contains("&Rückgängig") && texte.contains("Einf&ügen"),
+                 qPrintable(texte.join(" | ")));
     }
 };
 

@@ -134,16 +134,16 @@ xdotool key Return
 fenster=$(wait_for_window "$prog" 10 "Alle Angaben ohne") || scheitern "no main window"
 xdotool windowfocus --sync "$fenster"
 warte "Alle Angaben ohne Gewähr frame"
-warte "^'Info push button"
+# The focus starts on the day types.
+warte "Werktage"
 # An announcement is an utterance of its own, such as '16,68 DM.'{...}; flat review reads a
 # line as 'text'[...]. None while the welcome dialog is in front, nor as the window appears.
 ansage="^'[^']*'\{"
 seitMarke | grep -E "$ansage" | grep -qE "DM|Stoppuhr" && scheitern "an announcement before any request"
 
-# A request by keyboard alone: Werktage, 30 minutes, Region 200, "1) 9-12 Uhr".
+# A request by keyboard alone, in the order of the Tab stops: Werktage, 30 minutes,
+# Region 200 (the arrows choose), "1) 9-12 Uhr" (the first Down).
 markieren
-taste Tab Tab Tab
-warte "Tagesart"
 taste space
 markieren
 taste Tab
@@ -151,22 +151,19 @@ warte "^'Dauer in Minuten: +text"
 xdotool type --delay 100 30
 taste Tab Tab Tab
 warte "Zone"
-taste Down Down space
+taste Down Down
 warte "Region 200"
-taste Tab Tab Tab
+taste Tab
 warte "List with 6 items"
 markieren
 taste Down
-warte "^'[0-9]+,[0-9][0-9] DM\.'\{"
-markieren
-taste Up
 warte "1\) 9-12 Uhr"
 warte "^'16,68 DM\.'\{"
 sleep 1
 [ "$(seitMarke | grep -c "16,68 DM")" -eq 1 ] || scheitern "16,68 DM not spoken exactly once"
 
 # Another zone, Region 50, from the list by Shift+Tab and an arrow key.
-taste shift+Tab shift+Tab shift+Tab
+taste shift+Tab
 warte "Region 200"
 markieren
 taste Up
@@ -177,7 +174,7 @@ seitMarke | grep -q "16,68 DM" && scheitern "the old cost spoken again after the
 # The stopwatch: Start says so, the running figures are not spoken but read in flat review,
 # Stop tells where it stood.
 markieren
-taste Tab space
+taste Tab Tab space
 warte "^'Stoppuhr gestartet\.'\{"
 sleep 2.2
 seitMarke | grep -E "$ansage" | grep -q " S\." && scheitern "the running stopwatch announced"
@@ -193,8 +190,9 @@ warte "'[^']*0,[0-9][0-9] DM"
 markieren
 taste space
 warte "^'Stoppuhr angehalten bei [0-9]+ M\. [0-9]+ S\., 0,[0-9][0-9] DM\.'\{"
-# Back into the duration field, which holds 30 now: announced with its label as well.
-warte "List with 6 items"
+# The focus went back to "Start"; from there back into the duration field, which holds 30
+# now: announced with its label as well.
+warte "Start push button"
 markieren
 taste shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
 warte "^'Dauer in Minuten: +text"

@@ -16,7 +16,11 @@ if [ -s "$SCRATCH/warnings.txt" ]; then
 fi
 whatis=$(lexgrog "$page") || fail "lexgrog finds no NAME line in $page"
 [[ $whatis == *": \"telefongebuehren - "* ]] || fail "whatis entry: $whatis"
-for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" FILES; do
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS ENVIRONMENT "EXIT STATUS" FILES; do
   grep -qx "$section" "$SCRATCH/page.txt" || fail "no section $section"
+done
+# What the program does and takes, as the page tells it.
+for text in --help --version Ctrl+C Ctrl+Q F1 QT_QPA_PLATFORM QT_SCALE_FACTOR "below the tariff"; do
+  grep -qF -- "$text" "$SCRATCH/page.txt" || fail "the page does not tell of $text"
 done
 echo "manual page: $whatis"

@@ -131,13 +131,12 @@ private slots:
     }
 
     void tabFolgtDerReihe() {
+        // The request as it is read, then the stopwatch and the other buttons; round again.
         QList<QWidget*> reihe;
-        for (std::size_t i = 0; i < 22; ++i) {
-            if (a->kind(i)->focusPolicy() & Qt::TabFocus) {
-                reihe << a->kind(i);
-            }
+        for (int id : {103, 104, 105, 106, 110, 119, 120, 111, 112, 113, 114, 115, 109, 116, 102,
+                       118, 108, 103}) {
+            reihe << a->mitId(id);
         }
-        QVERIFY(reihe.size() > 10);
         for (qsizetype i = 0; i + 1 < reihe.size(); ++i) {
             QWidget* n = reihe[i]->nextInFocusChain();
             while (!reihe.contains(n)) {

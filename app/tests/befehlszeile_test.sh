@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The command line: --help and --version print to standard output and end with 0, without a
+# display; an unknown option ends with 1; Qt's own options are taken; without a display the
+# program says so in one line and ends with 1 instead of aborting.
+# Usage: befehlszeile_test.sh PROGRAM VERSION
+set -u
+programm=$1 version=$2
+arbeit=$(mktemp -d)
+trap 'rm -rf "$arbeit"' EXIT
+mkdir -m 700 "$arbeit/laufzeit"
+export XDG_RUNTIME_DIR=$arbeit/laufzeit
+fehler=0
+scheitern() {
+    echo "FAIL: $*"
+    sed 's/^/  stdout: /' "$arbeit/aus"
+    sed 's/^/  stderr: /' "$arbeit/fehler"
+    fehler=1
+}
+# lauf ENV... -- ARGS...: runs the program without a display, with ENV set.
+lauf() {
+    local umgebung=()
+    while [ "$1" != "--" ]; do
+        umgebung+=("$1")
+        shift
+    done
+    shift
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${umgebung[@]}" \
+        timeout 10 "$programm" "$@" >"$arbeit/aus" 2>"$arbeit/fehler"
+}
+
+for option in --help -h; do
+    lauf -- "$option"
+    status=$?
+    [ "$status" -eq 0 ] || scheitern "$option: exit status $status"
+    for wort in --help --version Telefongebühren; do
+        grep -q -- "$wort" "$arbeit/aus" || scheitern "$option: no '$wort' in the help"
+    done
+    [ -s "$arbeit/fehler" ] && scheitern "$option: wrote to standard error"
+done
+# In German where Qt's translations are installed, whatever the locale.
+if [ -f /usr/share/qt6/translations/qtbase_de.qm ]; then
+    lauf LANG=C LC_ALL=C -- --help
+    grep -q "^Optionen:" "$arbeit/aus" || scheitern "--help: Qt's texts are not German"
+fi
+
+lauf -- --version
+status=$?
+[ "$status" -eq 0 ] || scheitern "--version: exit status $status"
+[ "$(cat "$arbeit/aus")" = "telefongebuehren $version" ] || scheitern "--version prints '$(cat "$arbeit/aus")'"
+
+# Without a display, three ways: nothing set, an X display that is not there, a Wayland one.
+for art in "" "QT_QPA_PLATFORM=xcb DISPLAY=:$((90000 + RANDOM))" "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=keine-anzeige-$$"; do
+    # shellcheck disable=SC2086
+    lauf $art -- 
+    status=$?
+    [ "$status" -eq 1 ] || scheitern "without a display (${art:-nothing set}): exit status $status"
+    [ -s "$arbeit/aus" ] && scheitern "without a display (${art:-nothing set}): wrote to standard output"
+    zeilen=$(grep -c "^telefongebuehren: keine Anzeige erreichbar (.*xvfb-run" "$arbeit/fehler")
+    [ "$zeilen" -eq 1 ] || scheitern "without a display (${art:-nothing set}): no line of its own"
+    # libwayland writes of its own; from Qt and the program, only that line.
+    if [[ $art != *wayland* ]] && [ "$(wc -l <"$arbeit/fehler")" -ne 1 ]; then
+        scheitern "without a display (${art:-nothing set}): more than one line"
+    fi
+done
+
+lauf QT_QPA_PLATFORM=offscreen -- --gibt-es-nicht
+status=$?
+[ "$status" -eq 1 ] || scheitern "an unknown option: exit status $status"
+grep -q "gibt-es-nicht" "$arbeit/fehler" || scheitern "an unknown option is not named"
+
+# Qt's own options are no error: the program runs (the welcome dialog waits, unseen).
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "$programm" -platform offscreen \
+    >"$arbeit/aus" 2>"$arbeit/fehler"
+status=$?
+[ "$status" -eq 124 ] || scheitern "-platform offscreen: exit status $status, not still running"
+
+[ "$fehler" -eq 0 ] && echo "PASS"
+exit "$fehler"

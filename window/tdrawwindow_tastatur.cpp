@@ -1,0 +1,169 @@
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <cstdlib>
+#include <utility>
+
+#include "tastatur.h"
+#include "tdrawwindow.h"
+
+namespace {
+
+constexpr int tagesarten[] = {103, 104, 105, 106};
+
+void kopieren(const QString& text) {
+    if (!text.isEmpty()) {
+        QGuiApplication::clipboard()->setText(text);
+    }
+}
+
+} // namespace
+
+QPalette helleFlaeche(QPalette thema) {
+    for (const auto gruppe : {QPalette::Active, QPalette::Inactive}) {
+        thema.setColor(gruppe, QPalette::WindowText, Qt::black);
+        thema.setColor(gruppe, QPalette::Base, Qt::white);
+        thema.setColor(gruppe, QPalette::Text, Qt::black);
+    }
+    return thema;
+}
+
+Tastatur::Tastatur(QWidget* fenster, QLineEdit* feld)
+    : QObject(fenster), fenster(fenster), feld(feld) {
+    fenster->installEventFilter(this);
+    feld->installEventFilter(this);
+}
+
+bool Tastatur::eventFilter(QObject* o, QEvent* e) {
+    switch (e->type()) {
+    case QEvent::ShortcutOverride:
+        // The field copies what is selected in it; without a selection the shortcut copies the
+        // cost.
+        if (o == feld && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Copy) &&
+            !feld->hasSelectedText()) {
+            e->ignore();
+            return true;
+        }
+        break;
+    case QEvent::Show:
+        // A request begins with the day type: the focus is there when the window appears.
+        if (o == fenster && !gezeigt) {
+            gezeigt = true;
+            const auto* w = static_cast<TDrawWindow*>(fenster);
+            QWidget* ziel = w->mitId(tagesarten[0]);
+            for (int id : tagesarten) {
+                if (static_cast<QAbstractButton*>(w->mitId(id))->isChecked()) {
+                    ziel = w->mitId(id);
+                }
+            }
+            ziel->setFocus(Qt::OtherFocusReason);
+        }
+        break;
+    case QEvent::EnabledChange:
+        if (o == uebergabe && uebergabe->isEnabled()) {
+            const QPointer<QWidget> ziel = std::exchange(uebergabe, nullptr);
+            ziel->setFocus(Qt::OtherFocusReason);
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(o, e);
+}
+
+void TDrawWindow::tastaturEinrichten() {
+    tastatur_ = new Tastatur(this, eing1);
+    start->installEventFilter(tastatur_);
+    stop->installEventFilter(tastatur_);
+
+    QWidget* vorher = nullptr;
+    for (int id : tabfolge) {
+        QWidget* w = mitId(id);
+        if (vorher) {
+            setTabOrder(vorher, w);
+        }
+        vorher = w;
+    }
+
+    // The field's arrow keys step as "-" and "+" do, each step held at the bounds.
+    connect(eing1, &TEdit::schritt, this, [this](int minuten) {
+        for (int i = 0; i < std::abs(minuten); ++i) {
+            if (minuten > 0) {
+                CmPlus();
+            } else {
+                CmMinus();
+            }
+        }
+        aktualisieren();
+    });
+
+    // Within this window, whichever control has the focus.
+    auto* kopie = new QShortcut(QKeySequence::Copy, this);
+    connect(kopie, &QShortcut::activated, this, [this] { kopieren(kostenText()); });
+    auto* ende = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(ende, &QShortcut::activated, this, &TDrawWindow::CmMenu);
+    auto* hilfe = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(hilfe, &QShortcut::activated, this, &TDrawWindow::CmInformation);
+
+    setPalette(helleFlaeche(palette()));
+}
+
+bool TDrawWindow::focusNextPrevChild(bool next) {
+    // "Start" and "Stop" disable themselves: the focus goes over to the other one, which is
+    // enabled at once, so that Space, Space starts and stops the stopwatch.
+    QWidget* f = focusWidget();
+    if (tastatur_ && f && !f->isEnabled() && (f == start || f == stop)) {
+        QWidget* anderer = f == start ? stop : start;
+        if (anderer->isEnabled()) {
+            anderer->setFocus(Qt::OtherFocusReason);
+        } else {
+            tastatur_->uebergabe = anderer;
+            // Should it stay disabled, the focus goes on as usual.
+            QMetaObject::invokeMethod(
+                this,
+                [this, next] {
+                    if (std::exchange(tastatur_->uebergabe, nullptr) && focusWidget() &&
+                        !focusWidget()->isEnabled()) {
+                        QWidget::focusNextPrevChild(next);
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+QString TDrawWindow::textBei(QPoint punkt) const {
+    if (kostenBereich().contains(punkt)) {
+        return kostenText();
+    }
+    return stoppuhrBereich().contains(punkt) ? stoppuhrText() : QString();
+}
+
+void TDrawWindow::contextMenuEvent(QContextMenuEvent* e) {
+    const QString text = textBei(e->pos());
+    if (text.isEmpty()) {
+        QWidget::contextMenuEvent(e);
+        return;
+    }
+    QMenu menue(this);
+    menue.addAction(kostenBereich().contains(e->pos()) ? "Kosten kopieren" : "Stoppuhr kopieren",
+                    this, [text] { kopieren(text); });
+    menue.exec(e->globalPos());
+}
+
+void TDrawWindow::mouseDoubleClickEvent(QMouseEvent* e) {
+    const QString text = textBei(e->position().toPoint());
+    if (e->button() == Qt::LeftButton && !text.isEmpty()) {
+        kopieren(text);
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(e);
+}
