@@ -9,7 +9,7 @@ packages=(
   fonts-liberation2
   libbenchmark-dev
   clang libclang-rt-dev
-  xvfb xauth xdotool x11-utils imagemagick twm
+  xvfb xauth xdotool x11-utils imagemagick twm tesseract-ocr tesseract-ocr-eng
   at-spi2-core python3-pyatspi orca dbus-bin dbus-daemon procps
   desktop-file-utils appstream dpkg-dev file
   lintian man-db bsdextrautils libxml2-utils librsvg2-bin

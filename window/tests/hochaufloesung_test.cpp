@@ -5,6 +5,7 @@
 #include "dialogvorlage.h"
 #include "fenster_fixture.h"
 #include "programmsymbol.h"
+#include "tarifbild.h"
 #include "tdialog.h"
 
 namespace {
@@ -71,9 +72,9 @@ private slots:
     // The tariff table is the one drawn at twice the density, not the plain one in blocks.
     void bildInVollerAufloesung() {
         const auto lies = [](int faktor) {
-            const auto daten = ressourcen::bitmap(1, faktor);
-            return QImage::fromData(daten.data(), static_cast<int>(daten.size()))
-                .convertToFormat(QImage::Format_RGB32);
+            QImage b = tarifbild(1, faktor).convertToFormat(QImage::Format_RGB32);
+            b.setDevicePixelRatio(1);
+            return b;
         };
         // What shows of the picture: from (5, 5) on, 504 x 323 pixels.
         const QImage sichtbar = lies(2).copy(10, 10, 1008, 646);
