@@ -50,7 +50,8 @@ public:
 };
 
 // A sorted single-selection list (sorted by text without regard to case); its vertical scroll
-// bar is always shown, greyed when everything fits.
+// bar is always shown, greyed when everything fits. It shows whole rows only, and on a screen
+// of another pixel ratio than 1 its border is drawn over everything, on whole device pixels.
 class TListBox : public QListWidget {
 public:
     explicit TListBox(QWidget* eltern);
@@ -60,4 +61,11 @@ public:
     // The 0-based index of the selected item, -1 when none is selected.
     int GetSelIndex() const;
     QString GetString(int index) const;
+
+protected:
+    bool event(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QWidget* rand = nullptr;
 };

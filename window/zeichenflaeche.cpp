@@ -132,7 +132,8 @@ QRect Zeichenflaeche::bild(QPoint ziel, const QImage& quelle) {
     // Pictures keep their pixels; at a higher pixel ratio each is repeated, not smoothed.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect r(ziel, quelle.size() / quelle.devicePixelRatio());
-    p.drawImage(r, quelle);
+    // At a point, so that a picture drawn for the surface's ratio keeps each of its pixels.
+    p.drawImage(QPointF(ziel), quelle);
     beruehrt(r);
     return r;
 }
