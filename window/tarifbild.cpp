@@ -10,9 +10,7 @@
 #include "ressourcen.h"
 #include "tariftafel.h"
 
-namespace {
-
-const bilder::Umrisse& umrisse() {
+const bilder::Umrisse& eingebauteUmrisse() {
     static const bilder::Umrisse u = [] {
         bilder::Umrisse e;
         for (int stil = 0; stil < 3; ++stil) {
@@ -28,6 +26,8 @@ const bilder::Umrisse& umrisse() {
     }();
     return u;
 }
+
+namespace {
 
 // Ratios in millionths: a little off a ratio (2.0000001 from a computed scale) is that ratio.
 constexpr double teile = 1e6;
@@ -65,7 +65,7 @@ QImage tarifbild(int bild, qreal pixelverhaeltnis) {
     QImage& b = fein[{bild, schluessel}];
     if (b.isNull()) {
         b = bilder::tafelbild(*bilder::tafel(bild), static_cast<qreal>(schluessel) / teile,
-                              umrisse());
+                              eingebauteUmrisse());
     }
     return b;
 }

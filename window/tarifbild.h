@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include "umrisse.h"
+
 // Tariff table `bild` (1 to 4) drawn for a screen of `pixelverhaeltnis` device pixels to a
 // pixel: the plain picture at 1 (and below), else drawn anew for that very ratio (up to 4),
 // its lines on whole device pixels, its texts set at that size. Its devicePixelRatio is the
@@ -10,3 +12,6 @@
 // pixel. The drawings of the last two ratios asked for are kept and shared. A null image for
 // any other number. For the GUI thread only.
 QImage tarifbild(int bild, qreal pixelverhaeltnis);
+
+// The outlines of the faces built into the program, from which the pictures are drawn.
+const bilder::Umrisse& eingebauteUmrisse();

@@ -2,8 +2,11 @@
 #include <QScrollBar>
 #include <cmath>
 
+#include "dialogvorlage.h"
 #include "fenster_fixture.h"
+#include "programmsymbol.h"
 #include "tarifbild.h"
+#include "tdialog.h"
 
 namespace {
 
@@ -18,6 +21,9 @@ QImage ohneVerhaeltnis(QImage b) {
     b.setDevicePixelRatio(1);
     return b;
 }
+
+const Dialogelement symbolElemente[] = {{Dialogelement::Art::Symbol, -1, 4, 4, 18, 20, "", 3}};
+const Dialogvorlage symbolVorlage{"Symbol", 0, 0, 60, 40, symbolElemente};
 
 } // namespace
 
@@ -92,6 +98,25 @@ private slots:
         // Inside it the list's white, not the border again.
         QVERIFY(fenster.pixel(links + w, oben + w + 2) == qRgb(255, 255, 255));
         QVERIFY(fenster.pixel(links + w + 2, unten - w) == qRgb(255, 255, 255));
+    }
+
+    // The dialog's icon and the frame's are drawn for the ratio, each pixel one device pixel.
+    void symbol() {
+        const QImage soll = ohneVerhaeltnis(programmsymbol(3, r).toImage());
+        const int n = static_cast<int>(std::lround(32 * r));
+        QCOMPARE(soll.size(), QSize(n, n));
+        QImage gezeigt;
+        beimNaechstenModalen([&](QWidget* d) {
+            auto* s = d->findChild<Symbolbild*>();
+            QVERIFY(s);
+            gezeigt = ohneVerhaeltnis(s->grab().toImage());
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        TDialog(a->fenster, &symbolVorlage).Execute();
+        QVERIFY(gezeigt.width() >= n && gezeigt.height() >= n);
+        QCOMPARE(gezeigt.copy(0, 0, n, n), soll);
+        QVERIFY(a->rahmen->SetIcon(3));
+        QCOMPARE(ohneVerhaeltnis(a->rahmen->windowIcon().pixmap(QSize(32, 32), r).toImage()), soll);
     }
 
     // Whole rows: of six time windows three show, and nothing of the fourth.

@@ -105,16 +105,30 @@ private slots:
         QVERIFY(!inBloecken(gezeigt, kostenzeile(1.0), 2));
     }
 
-    void symboleInBloecken() {
+    // The icon of the frame at each size drawn for it, not enlarged in blocks; the dialog's
+    // icon drawn for the screen's ratio.
+    void symboleGezeichnet() {
         const QPixmap symbol = programmsymbol(3);
         QVERIFY(a->rahmen->SetIcon(3));
         const QIcon icon = a->rahmen->windowIcon();
-        for (int mal : {1, 2, 3, 4}) {
-            const QImage gross = icon.pixmap(QSize(32, 32), mal).toImage();
-            QVERIFY2(inBloecken(gross.convertToFormat(QImage::Format_ARGB32),
-                                symbol.toImage().convertToFormat(QImage::Format_ARGB32), mal),
-                     qPrintable(QString("%1 times").arg(mal)));
+        const auto referenz = [](int mal) {
+            QImage b = QImage(QString(TG_RESSOURCEN_DIR "/programm@%1x.png").arg(mal))
+                           .convertToFormat(QImage::Format_ARGB32);
+            b.setDevicePixelRatio(1);
+            return b;
+        };
+        const QImage klein = symbol.toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(icon.pixmap(QSize(32, 32), 1).toImage().convertToFormat(QImage::Format_ARGB32),
+                 klein);
+        for (int mal : {2, 3}) {
+            QImage gross =
+                icon.pixmap(QSize(32, 32), mal).toImage().convertToFormat(QImage::Format_ARGB32);
+            gross.setDevicePixelRatio(1);
+            QVERIFY(!referenz(mal).isNull());
+            QCOMPARE(gross, referenz(mal));
+            QVERIFY(!inBloecken(gross, klein, mal));
         }
+        QCOMPARE(icon.pixmap(QSize(32, 32), 1.5).size(), QSize(48, 48));
         QImage gezeigt;
         beimNaechstenModalen([&](QWidget* d) {
             auto* s = d->findChild<Symbolbild*>();
@@ -123,18 +137,10 @@ private slots:
             QTest::keyClick(d, Qt::Key_Escape);
         });
         TDialog(a->fenster, &symbolVorlage).Execute();
-        // On the dialog's grey, the icon's transparent pixels differ; its opaque ones are
-        // blocks.
-        const QImage klein = symbol.toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(gezeigt.size(), QSize(64, 64));
-        for (int y = 0; y < 64; ++y) {
-            for (int x = 0; x < 64; ++x) {
-                const QRgb p = klein.pixel(x / 2, y / 2);
-                if (qAlpha(p) == 255 && gezeigt.pixel(x, y) != p) {
-                    QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
-                }
-            }
-        }
+        gezeigt = gezeigt.convertToFormat(QImage::Format_ARGB32);
+        gezeigt.setDevicePixelRatio(1);
+        QCOMPARE(gezeigt, referenz(2));
     }
 
     void andererBildschirm() {
