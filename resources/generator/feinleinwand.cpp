@@ -107,13 +107,17 @@ void Feinleinwand::schreibe(const Schrift& s, int x, int y, std::string_view tex
     if (feld.isEmpty()) {
         return;
     }
-    QImage deckung(feld.size(), QImage::Format_Alpha8);
-    deckung.fill(0);
-    QPainter p(&deckung);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(-feld.topLeft());
-    p.fillPath(pfad, Qt::black);
-    p.end();
+    // One coverage layer and one painter for all texts: setting up a painter costs more than
+    // filling a text.
+    if (!maler_) {
+        deckung_ = QImage(bild_.size(), QImage::Format_Alpha8);
+        maler_ = std::make_unique<QPainter>(&deckung_);
+        maler_->setRenderHint(QPainter::Antialiasing);
+    }
+    for (int j = feld.top(); j <= feld.bottom(); ++j) {
+        std::fill_n(deckung_.scanLine(j) + feld.left(), feld.width(), uchar{0});
+    }
+    maler_->fillPath(pfad, Qt::black);
     // Ink a little heavier than its share of the pixel, as small type is darkened on screen:
     // a hairline or the comma of a small text would fade to the ground's colour otherwise.
     static const std::array<int, 256> stufen = [] {
@@ -123,9 +127,9 @@ void Feinleinwand::schreibe(const Schrift& s, int x, int y, std::string_view tex
         }
         return s;
     }();
-    for (int j = 0; j < feld.height(); ++j) {
-        const uchar* d = deckung.constScanLine(j);
-        uchar* ziel = bild_.scanLine(feld.top() + j) + feld.left();
+    for (int j = feld.top(); j <= feld.bottom(); ++j) {
+        const uchar* d = deckung_.constScanLine(j) + feld.left();
+        uchar* ziel = bild_.scanLine(j) + feld.left();
         for (int i = 0; i < feld.width(); ++i) {
             const int stufe = stufen[d[i]];
             if (stufe > 0) {
@@ -134,6 +138,8 @@ void Feinleinwand::schreibe(const Schrift& s, int x, int y, std::string_view tex
         }
     }
 }
+
+Feinleinwand::~Feinleinwand() = default;
 
 QImage Feinleinwand::bild() const {
     QImage b = bild_;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "leinwand.h"
@@ -19,6 +21,7 @@ namespace bilder {
 class Feinleinwand : public Leinwand {
 public:
     Feinleinwand(int breite, int hoehe, Farbe grund, qreal verhaeltnis, const Umrisse& umrisse);
+    ~Feinleinwand() override;
 
     void fuelle(int x0, int y0, int x1, int y1, Farbe f) override;
     void waagerecht(int x0, int x1, int y, Farbe f) override;
@@ -49,6 +52,8 @@ private:
     const Umrisse* umrisse_;
     QImage bild_;
     std::vector<Mischung> palette_;
+    QImage deckung_;
+    std::unique_ptr<QPainter> maler_;
     // The palette index of each blend once it is in the palette, else -1.
     std::array<short, 16 * 16 * 16> eintrag_;
 };
