@@ -16,8 +16,10 @@ int geraet(int k, qreal r) {
     return static_cast<int>(std::lround(k * r));
 }
 
+// `b` in Format_RGB32.
 bool schwarz(const QImage& b, int x, int y) {
-    return b.rect().contains(x, y) && b.pixel(x, y) == qRgb(0, 0, 0);
+    return b.rect().contains(x, y) &&
+           reinterpret_cast<const QRgb*>(b.constScanLine(y))[x] == qRgb(0, 0, 0);
 }
 
 // The rows of the horizontal grid lines of table `nr` in the plain picture.
@@ -118,13 +120,15 @@ private slots:
                     continue;
                 }
                 for (int i = 0; i < w; ++i) {
-                    QVERIFY2(schwarz(b, links + i, y),
-                             qPrintable(
-                                 QString("column %1: gap at %2, %3").arg(x).arg(links + i).arg(y)));
+                    if (!schwarz(b, links + i, y)) {
+                        QFAIL(qPrintable(
+                            QString("column %1: gap at %2, %3").arg(x).arg(links + i).arg(y)));
+                    }
                 }
-                QVERIFY2((!schwarz(b, links - 1, y) || beruehrt(links - 1, y)) &&
-                             (!schwarz(b, links + w, y) || beruehrt(links + w, y)),
-                         qPrintable(QString("column %1 wider at row %2").arg(x).arg(y)));
+                if ((schwarz(b, links - 1, y) && !beruehrt(links - 1, y)) ||
+                    (schwarz(b, links + w, y) && !beruehrt(links + w, y))) {
+                    QFAIL(qPrintable(QString("column %1 wider at row %2").arg(x).arg(y)));
+                }
             }
         }
         for (int y : zeilen) {
@@ -135,12 +139,15 @@ private slots:
                     continue;
                 }
                 for (int i = 0; i < w; ++i) {
-                    QVERIFY2(schwarz(b, x, o + i),
-                             qPrintable(QString("row %1: gap at %2, %3").arg(y).arg(x).arg(o + i)));
+                    if (!schwarz(b, x, o + i)) {
+                        QFAIL(
+                            qPrintable(QString("row %1: gap at %2, %3").arg(y).arg(x).arg(o + i)));
+                    }
                 }
-                QVERIFY2((!schwarz(b, x, o - 1) || beruehrt(x, o - 1)) &&
-                             (!schwarz(b, x, o + w) || beruehrt(x, o + w)),
-                         qPrintable(QString("row %1 wider at column %2").arg(y).arg(x)));
+                if ((schwarz(b, x, o - 1) && !beruehrt(x, o - 1)) ||
+                    (schwarz(b, x, o + w) && !beruehrt(x, o + w))) {
+                    QFAIL(qPrintable(QString("row %1 wider at column %2").arg(y).arg(x)));
+                }
             }
         }
     }
@@ -170,10 +177,12 @@ private slots:
         }
         QSet<QRgb> farben;
         for (int y = 0; y < b.height(); ++y) {
+            const auto* zeile = reinterpret_cast<const QRgb*>(b.constScanLine(y));
             for (int x = 0; x < b.width(); ++x) {
-                const QRgb p = b.pixel(x, y);
-                QVERIFY2(erlaubt.contains(p),
-                         qPrintable(QString("foreign colour at %1, %2").arg(x).arg(y)));
+                const QRgb p = zeile[x];
+                if (!erlaubt.contains(p)) {
+                    QFAIL(qPrintable(QString("foreign colour at %1, %2").arg(x).arg(y)));
+                }
                 farben.insert(p);
             }
         }
