@@ -155,6 +155,16 @@ private slots:
             QTRY_COMPARE(a->fenster->devicePixelRatioF(), s->devicePixelRatio());
             QTRY_COMPARE(a->flaeche().bildDaten().devicePixelRatio(), s->devicePixelRatio());
             QTRY_VERIFY(a->flaeche().textBei({443, 386}) == "0 DM");
+            // The table drawn for this screen's ratio, pixel for pixel.
+            const qreal r = s->devicePixelRatio();
+            QImage bild = tarifbild(1, r).convertToFormat(QImage::Format_RGB32);
+            QImage fenster = a->fenster->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(fenster.devicePixelRatio(), r);
+            const int o = static_cast<int>(std::floor(-5 * r + 0.5));
+            const QRect teil(0, 0, static_cast<int>(500 * r), static_cast<int>(320 * r));
+            bild.setDevicePixelRatio(1);
+            fenster.setDevicePixelRatio(1);
+            QCOMPARE(fenster.copy(teil), bild.copy(teil.translated(-o, -o)));
         }
     }
 };
