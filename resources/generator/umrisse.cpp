@@ -23,6 +23,21 @@ std::pair<int, int> tintenzeilen(const Glyphe& g) {
     return {erste, letzte};
 }
 
+// The first and last column of a glyph that hold ink; (0, -1) for a glyph without any.
+std::pair<int, int> tintenspalten(const Glyphe& g) {
+    int erste = 0, letzte = -1;
+    for (int sp = 0; sp < g.breite(); ++sp) {
+        for (int z = 0; z < static_cast<int>(g.zeilen.size()); ++z) {
+            if (g.tinte(sp, z)) {
+                erste = letzte < erste ? sp : erste;
+                letzte = sp;
+                break;
+            }
+        }
+    }
+    return {erste, letzte};
+}
+
 } // namespace
 
 QPainterPath Umrisse::setze(const Schrift& schrift, int x, int y, std::string_view text,
@@ -56,6 +71,13 @@ QPainterPath Umrisse::setze(const Schrift& schrift, int x, int y, std::string_vi
             qreal anfang = links * verhaeltnis + (kasten - breite) / 2;
             if (einrasten) {
                 anfang = std::round(anfang);
+                const auto spalten = tintenspalten(*g);
+                if (spalten.second >= spalten.first) {
+                    // The ink from the pixel glyph's first column of ink to its last.
+                    anfang = std::round((links + spalten.first) * verhaeltnis);
+                    breite = std::max<qreal>(
+                        1, std::round((links + spalten.second + 1) * verhaeltnis) - anfang);
+                }
             }
             QTransform t;
             const auto zeilen = einrasten ? tintenzeilen(*g) : std::pair<int, int>{0, -1};

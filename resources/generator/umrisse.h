@@ -23,12 +23,11 @@ public:
     Schnitt& schnitt(Stil stil) { return schnitte_[static_cast<std::size_t>(stil)]; }
     const Schnitt& schnitt(Stil stil) const { return schnitte_[static_cast<std::size_t>(stil)]; }
 
-    // The outlines of `text` in device pixels at `verhaeltnis` device pixels to a pixel, each
-    // character centred where the pixel face puts its glyph and narrowed to that glyph's width
-    // where it is wider; (x, y) is the top-left corner of the text in the pixel face. With
-    // `einrasten` the baseline, the height of the capitals and each glyph's left and right
-    // edges fall on whole device pixels, as the texts of the pictures are drawn; without it the
-    // outlines stay exactly where the pixel face's geometry puts them.
+    // The outlines of `text` in device pixels at `verhaeltnis` device pixels to a pixel;
+    // (x, y) is the top-left corner of the text in the pixel face. With `einrasten`, as the
+    // pictures are drawn, each character's ink fills the box of the pixel glyph's ink, its
+    // edges on whole device pixels; without it each character is centred where the pixel face
+    // puts its glyph, narrowed to that glyph's width where it is wider, on the face's baseline.
     QPainterPath setze(const Schrift& schrift, int x, int y, std::string_view text,
                        qreal verhaeltnis, bool einrasten) const;
 
