@@ -1,80 +1,50 @@
 #include "rechenkern.h"
 
 #include <cmath>
-#include <string>
 
 #include "eingabe.h"
-#include "geldanzeige.h"
 #include "kosten.h"
 #include "tariftabelle.h"
 
-namespace {
-
-// Blanks that clear a cost line.
-constexpr const char* leer23 = "                       ";
-
-constexpr std::int16_t kostenZeile = geldanzeige::kostenzeile.y;
-constexpr std::int16_t stoppuhrKostenZeile = geldanzeige::stoppuhrzeile.y, stoppuhrZeitZeile = 405;
-// The time line's two boxes: the minutes up to the seconds, the seconds up to the right edge.
-constexpr std::int16_t minutenSpalte = 515, sekundenSpalte = 595, zeitEnde = 650;
-
-// White in the box from the end of `text`, drawn at `links`, up to `rechts`.
-void restWeiss(Textausgabe& fenster, const std::string& text, std::int16_t links,
-               std::int16_t rechts, std::int16_t y) {
-    const int ende = links + fenster.Breite(text.c_str(), schrift, schriftgroesse);
-    if (ende < rechts) {
-        fenster.Weiss(static_cast<std::int16_t>(ende), rechts, schrift, schriftgroesse, y);
-    }
-}
-
-} // namespace
-
-void Rechenkern::Berechnung() {
-    fenster.eingabeLesen(str);
-    const std::int32_t zahl = eingabe::wieAtol(str);
+Schritt Rechenkern::Berechnung(const Eingaben& e) {
+    Schritt s;
+    const std::int32_t zahl = eingabe::wieAtol(e.feld);
     if (zahl > eingabe::hoechstdauer || zahl < 0) {
         z.eingabe_in_zahl = 0;
-        fenster.eingabeLeeren();
+        s.feldLeeren = true;
     } else {
         z.eingabe_in_zahl = static_cast<std::int16_t>(zahl);
     }
-    z.tarifzeit = static_cast<float>(fenster.auswahlIndex());
+    z.tarifzeit = static_cast<float>(e.auswahl);
     z.eingabe_in_zahl2 = static_cast<float>(z.eingabe_in_zahl * 60);
 
     if (z.bild < 1 || z.bild > 4 || z.zone2 < 1 || z.zone2 > 4) {
-        return;
+        return s;
     }
     if (const auto laenge = tarif::einheitslaenge(z.bild, z.zone2, z.tarifzeit)) {
-        rechne(*laenge);
+        s.piepen = rechne(*laenge, e.uhr);
     }
     geldanzeige::berechnen(z.geld, z.geld2, z.rest);
-    geldanzeige::zeichnen(fenster, z.geld2, z.rest, geldanzeige::kostenzeile);
+    return s;
 }
 
-void Rechenkern::rechne(float x) {
+bool Rechenkern::rechne(float x, std::int32_t uhr) {
     z.geldalt = z.geld;
     z.geld = tarif::kostenDM(tarif::einheiten(z.eingabe_in_zahl2, x));
-    if (z.geld != z.geldalt) {
-        fenster.Text(leer23, schrift, schriftgroesse, geldanzeige::kostenzeile.links, kostenZeile);
-    }
-    if (z.stoppen == 1) {
-        stoppuhrSchritt(x);
-    }
+    return z.stoppen == 1 && stoppuhrSchritt(x, uhr);
 }
 
-void Rechenkern::stoppuhrSchritt(float x) {
-    z.stop_zeit = fenster.uhr();
-    z.stop_zeit2 = fenster.uhr();
+bool Rechenkern::stoppuhrSchritt(float x, std::int32_t uhr) {
+    z.stop_zeit = uhr;
+    z.stop_zeit2 = uhr;
     // Differences in extended precision cannot overflow; the clock never goes back, and a
     // reading behind the start still counts no time rather than a negative one.
     z.gzeit = std::fmax(0.0L, static_cast<long double>(z.stop_zeit) - z.start_zeit);
     z.sekzeit = std::fmax(0.0L, static_cast<long double>(z.stop_zeit2) - z.start_zeit2);
 
-    if (z.sekzeit == 60.0L) {
-        z.start_zeit2 = fenster.uhr();
-    } else if (z.sekzeit > 60.0L) {
-        // No step ran in the second the minute ended: move the minute's start on by the whole
-        // minutes that have passed, so the figure goes on at the right second.
+    if (z.sekzeit >= 60.0L) {
+        // The minute is full: the seconds count from its end, also when no step ran in the
+        // second it ended.
         const long double minuten = std::floor(z.sekzeit / 60.0L);
         z.start_zeit2 = static_cast<std::int32_t>(z.start_zeit2 + minuten * 60.0L);
         z.sekzeit -= minuten * 60.0L;
@@ -82,49 +52,46 @@ void Rechenkern::stoppuhrSchritt(float x) {
 
     z.geldm = tarif::kostenDM(tarif::einheiten(z.gzeit, x));
     geldanzeige::berechnen(z.geldm, z.geld2m, z.rest2);
-    geldanzeige::zeichnen(fenster, z.geld2m, z.rest2, geldanzeige::stoppuhrzeile);
+    z.gelaufen = true;
 
-    if (z.sekzeit != 60.0L) {
-        const std::int32_t minuten = tarif::zuInt32(z.gzeit / 60.0L);
-        const std::int16_t sekunden = tarif::zuInt16(z.sekzeit);
-        fenster.Text4(minuten, schrift, schriftgroesse, minutenSpalte, stoppuhrZeitZeile);
-        restWeiss(fenster, std::to_string(minuten) + " M.", minutenSpalte, sekundenSpalte,
-                  stoppuhrZeitZeile);
-        fenster.Text5(sekunden, schrift, schriftgroesse, sekundenSpalte, stoppuhrZeitZeile);
-        restWeiss(fenster, std::to_string(sekunden) + " S.", sekundenSpalte, zeitEnde,
-                  stoppuhrZeitZeile);
-    } else {
-        fenster.Weiss(sekundenSpalte, zeitEnde, schrift, schriftgroesse, stoppuhrZeitZeile);
-    }
-
-    // A duration of 0 never beeps.
-    if (z.eingabe_in_zahl2 == 0.0f) {
-        z.gzeit = -1.0L;
-    }
-    if (static_cast<long double>(z.eingabe_in_zahl2) == z.gzeit) {
-        fenster.piep();
-    }
+    // The limit is reached once, by the step that reaches or passes it, however long ago the
+    // step before ran (a stalled process, a suspend); a duration of 0 sets none, and one
+    // entered below the time already counted is not a limit this run reaches.
+    const long double grenze = z.eingabe_in_zahl2;
+    const bool erreicht = grenze > 0.0L && z.gzeit_vorher < grenze && z.gzeit >= grenze;
+    z.gzeit_vorher = z.gzeit;
+    return erreicht;
 }
 
-void Rechenkern::CmStart() {
-    fenster.startAktivieren(false);
-    fenster.stopAktivieren(true);
+void Rechenkern::CmStart(std::int32_t uhr) {
     z.stoppen = 1;
-    for (const std::int16_t zeile : {stoppuhrKostenZeile, stoppuhrZeitZeile}) {
-        // The blanks do not reach the end of the seconds figure: white beyond them too.
-        fenster.Text(leer23, schrift, schriftgroesse, geldanzeige::stoppuhrzeile.links, zeile);
-        restWeiss(fenster, leer23, geldanzeige::stoppuhrzeile.links, zeitEnde, zeile);
-    }
-    z.start_zeit = fenster.uhr();
-    z.start_zeit2 = fenster.uhr();
+    z.gelaufen = false;
+    z.gzeit_vorher = 0;
+    z.start_zeit = uhr;
+    z.start_zeit2 = uhr;
 }
 
 void Rechenkern::CmStop() {
-    fenster.stopAktivieren(false);
-    fenster.startAktivieren(true);
     z.stoppen = 0;
 }
 
-void Rechenkern::kostenZeichnen() {
-    geldanzeige::zeichnen(fenster, z.geld2, z.rest, geldanzeige::kostenzeile);
+Anzeige Rechenkern::anzeige() const {
+    Anzeige a;
+    a.bild = z.bild;
+    a.kosten = geldanzeige::betrag(z.geld2, z.rest);
+    if (z.gelaufen) {
+        a.stoppuhr = true;
+        a.minuten = tarif::zuInt32(z.gzeit / 60.0L);
+        a.sekunden = tarif::zuInt16(z.sekzeit);
+        a.stoppuhrKosten = geldanzeige::betrag(z.geld2m, z.rest2);
+    }
+    return a;
+}
+
+std::string zeitText(const Anzeige& a) {
+    return std::to_string(a.minuten) + " M. " + std::to_string(a.sekunden) + " S.";
+}
+
+std::string stoppuhrText(const Anzeige& a) {
+    return zeitText(a) + ", " + geldanzeige::text(a.stoppuhrKosten);
 }

@@ -1,32 +1,62 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "fensterdienste.h"
+#include "geldanzeige.h"
 #include "zustand.h"
 
-// The recalculation that runs on every timer tick, the cost of the entered duration and the
-// stopwatch, written against what they need of the main window.
+// What the window shows of the calculation: the picture's day type, the cost of the entered
+// duration and, once the stopwatch has made a step since its Start, its time and cost.
+struct Anzeige {
+    std::int16_t bild = 1;
+    geldanzeige::Betrag kosten;
+    bool stoppuhr = false;
+    std::int32_t minuten = 0;
+    std::int16_t sekunden = 0;
+    geldanzeige::Betrag stoppuhrKosten;
+    bool operator==(const Anzeige&) const = default;
+};
+
+// What a tick reads: the duration field's text, the 0-based index of the selected time window
+// (-1 for none) and a clock in whole seconds that never goes back.
+struct Eingaben {
+    std::string_view feld;
+    std::int16_t auswahl = -1;
+    std::int32_t uhr = 0;
+};
+
+// "2 M. 5 S.": the stopwatch's time as shown, and the same with its cost after a comma.
+std::string zeitText(const Anzeige& a);
+std::string stoppuhrText(const Anzeige& a);
+
+// What a tick asks of the window beyond showing the new figures.
+struct Schritt {
+    bool feldLeeren = false; // the field held a number outside 0 to 545
+    bool piepen = false;     // the stopwatch reached the entered duration
+};
+
+// The recalculation that runs whenever an input changes or the stopwatch's second does: the
+// cost of the entered duration and the stopwatch. It takes the window's inputs as values and
+// computes values only; the window shows them.
 class Rechenkern {
 public:
-    explicit Rechenkern(Fensterdienste& fenster) : fenster(fenster) {}
-
-    // One tick: read the field and the selection, look the unit length up, compute and draw.
-    void Berechnung();
-    // The cost of the entered duration at unit length `x`, then the stopwatch step.
-    void rechne(float x);
-    void CmStart();
+    // One tick: the field and the selection, the unit length looked up, and the figures.
+    Schritt Berechnung(const Eingaben& e);
+    // The cost of the entered duration at unit length `x`, then the stopwatch step at the
+    // clock's reading `uhr`; true when the stopwatch reached the limit.
+    bool rechne(float x, std::int32_t uhr);
+    // Start and Stop of the stopwatch, Start at the clock's reading `uhr`.
+    void CmStart(std::int32_t uhr);
     void CmStop();
-    // The cost of the entered duration as last computed, as the repaint draws it.
-    void kostenZeichnen();
 
+    Anzeige anzeige() const;
     Zustand& zustand() { return z; }
     const Zustand& zustand() const { return z; }
 
 private:
-    void stoppuhrSchritt(float x);
+    bool stoppuhrSchritt(float x, std::int32_t uhr);
 
-    Fensterdienste& fenster;
     Zustand z;
-    std::string str;
 };

@@ -30,4 +30,8 @@ struct Zustand {
     long double geldm = 0;
     float geld2m = 0;
     long double rest2 = 0;
+    // The elapsed time of the step before, against which the next step finds the limit.
+    long double gzeit_vorher = 0;
+    // The stopwatch has made a step since its last Start: its figures are shown.
+    bool gelaufen = false;
 };

@@ -6,9 +6,11 @@
 #    in each round the program first with a request and the stopwatch running, then at rest
 #    (stopwatch stopped, no input), each time beside a bare Qt window with the same 10 ms timer
 #    measured over the same seconds on the same processor; medians and ranges;
-#  - peak memory (VmHWM) beside a bare window with the same controls and no timer;
+#  - peak memory (VmHWM) beside a bare window with the same controls and no timer, untouched and
+#    after the same request and clicks, and what the resident memory of both consists of;
 #  - the time from the start to the welcome dialog on screen, median of STARTS starts (5).
-# All of them run on processor KERN (default: the last one).
+# All of them run on processor KERN (default: the last one). The clicks land where the build's
+# table of positions says (its `anordnung` tool; ANORDNUNG names another, for a build without).
 # Usage: scripts/bench_window.sh [BUILD_DIR]   (default: build/release, built first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,8 +19,11 @@ if [ "$bau" = build/release ]; then
     scripts/setup.sh
     cmake --preset release >/dev/null
     cmake --build --preset release -j8 \
-        --target telefongebuehren bench_leerlauf bench_bedienfeld >/dev/null
+        --target telefongebuehren bench_leerlauf bench_bedienfeld anordnung >/dev/null
 fi
+export ANORDNUNG=${ANORDNUNG:-$bau/window/anordnung}
+source scripts/anordnung.sh
+orte_pruefen Werktage Uhrzeit-Liste "Region 200" Dauer Start Stop
 programm=$bau/app/telefongebuehren
 leerlauf=$bau/window/bench_leerlauf
 bedienfeld=$bau/window/bench_bedienfeld
@@ -58,6 +63,25 @@ stand() {
              END { printf "%d %d\n", ns, wechsel }'
 }
 spitze_kb() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
+# What the resident memory of PID consists of now, in KiB: memory of its own (heap, the window's
+# backing store, whether in the heap or shared with the X server), its binary, the Qt
+# libraries, the other libraries, the font files, and the rest.
+zusammensetzung() {
+    awk -v binaer="$2" '
+        /^[0-9a-f]+-[0-9a-f]+ / { name = NF >= 6 ? $6 : ""; next }
+        /^(Anonymous|ShmemPmdMapped):/ { next }
+        /^Rss:/ {
+            if (name == "" || name ~ /^\[(heap|stack)/ || name ~ /^\/(memfd:|SYSV)/) k = "eigen"
+            else if (name == binaer) k = "binaer"
+            else if (name ~ /libQt6/) k = "qt"
+            else if (name ~ /\.so/) k = "libs"
+            else if (name ~ /\.(ttf|otf|pfb|pcf(\.gz)?)$|fontconfig/) k = "schrift"
+            else k = "rest"
+            kb[k] += $2
+        }
+        END { printf "%d %d %d %d %d %d\n", kb["eigen"], kb["binaer"], kb["qt"], kb["libs"],
+              kb["schrift"], kb["rest"] }' "/proc/$1/smaps"
+}
 # The id of the visible window of PID titled NAME, polled every few milliseconds; empty after
 # 10 s.
 fenster_von() {
@@ -102,14 +126,17 @@ fenster_von "$prog" "Telefontarife" >/dev/null || aufgeben "no welcome dialog"
 xdotool key Return
 hauptfenster=$(fenster_von "$prog" "Telefongebühren") || aufgeben "no main window"
 sleep 0.5
+# klick "X Y": a click at a point of the window $hauptfenster.
 klick() {
-    xdotool mousemove --sync --window "$hauptfenster" "$1" "$2" click 1
+    local x y
+    read -r x y <<<"$1"
+    xdotool mousemove --sync --window "$hauptfenster" "${x:?}" "${y:?}" click 1
     sleep 0.2
 }
-klick 18 344  # Werktage
-klick 310 394 # 1) 9-12 Uhr
-klick 168 418 # Region 200
-klick 117 382 # the duration field
+klick "$(marke Werktage)"
+klick "$(erste_zeile Uhrzeit-Liste)" # 1) 9-12 Uhr
+klick "$(marke "Region 200")"
+klick "$(mitte Dauer)"
 xdotool type --delay 50 30
 
 starte "$leerlauf"
@@ -138,14 +165,15 @@ messen() {
     }'
 }
 
-klick 535 440 # Start
+start=$(mitte Start) stop=$(mitte Stop)
+klick "$start"
 sleep 1
 for runde in $(seq "$runden"); do
     messen lauf "$runde"
-    klick 595 440 # Stop
+    klick "$stop"
     sleep 1
     messen ruhe "$runde"
-    klick 535 440 # Start
+    klick "$start"
     sleep 1
 done
 
@@ -155,6 +183,20 @@ feldfenster=$(fenster_von "${pids[-1]}" "Bedienfeld") || aufgeben "no bare windo
 xdotool windowmove "$feldfenster" 1280 0
 sleep 1
 prog_kb=$(spitze_kb "$prog") leer_kb=$(spitze_kb "$leer") feld_kb=$(spitze_kb "${pids[-1]}")
+# Then the same request by mouse and keyboard on its controls: the first key event alone makes
+# Qt load the keyboard's compose table.
+hauptfenster=$feldfenster
+klick "$(marke Werktage)"
+klick "$(erste_zeile Uhrzeit-Liste)"
+klick "$(marke "Region 200")"
+klick "$(mitte Dauer)"
+xdotool type --delay 50 30
+klick "$start"
+klick "$stop"
+sleep 1
+feld_bedient_kb=$(spitze_kb "${pids[-1]}")
+prog_teile=$(zusammensetzung "$prog" "$(readlink -f "$programm")")
+feld_teile=$(zusammensetzung "${pids[-1]}" "$(readlink -f "$bedienfeld")")
 
 # spalte STATE N: the Nth figure of every round in STATE
 spalte() { awk -v n="$2" '{ print $n }' "$arbeit/$1"; }
@@ -186,6 +228,19 @@ awk -v p="$prog_kb" -v f="$feld_kb" -v l="$leer_kb" 'BEGIN {
         "difference %.1f MiB   goal at most 2 MiB: %s\n", p / 1024, f / 1024, (p - f) / 1024,
         (p - f <= 2048 ? "goal met" : "goal missed")
     printf "peak memory (VmHWM) of the bare 10 ms window: %.1f MiB\n", l / 1024
+}'
+awk -v p="$prog_kb" -v f="$feld_bedient_kb" 'BEGIN {
+    printf "peak memory (VmHWM) of the bare window with the same controls after the same request " \
+        "and clicks: %.1f MiB, difference %.1f MiB\n", f / 1024, (p - f) / 1024
+}'
+awk -v p="$prog_teile" -v f="$feld_teile" 'BEGIN {
+    split(p, a); split(f, b)
+    split("own (heap, backing store);the binary;Qt libraries;other libraries;font files;rest", n, ";")
+    print "resident memory at the end, both after the request: program / bare window with " \
+        "the same controls / difference:"
+    for (i = 1; i <= 6; i++)
+        printf "  %-26s %6.2f / %6.2f / %+6.2f MiB\n", n[i], a[i] / 1024, b[i] / 1024,
+            (a[i] - b[i]) / 1024
 }'
 printf "%s\n" "${startzeiten[@]}" | kennzahlen | awk -v n="$starts" '{
     printf "start to welcome dialog on screen: median %d ms, range %d-%d ms over %d starts" \

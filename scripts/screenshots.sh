@@ -6,10 +6,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/screenshots}
 source scripts/xvfb.sh
+source scripts/anordnung.sh
 
 scripts/setup.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j"$(nproc)" >/dev/null
+cmake --build --preset release -j"$(nproc)" --target telefongebuehren anordnung >/dev/null
+export ANORDNUNG=build/release/window/anordnung
+orte_pruefen Werktage "Sa./So." "Feiertage, 24.12-26.12, 1.1" "Werktage v. 27.12-30.12" \
+  "Region 200" Dauer Uhrzeit-Liste
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/telefongebuehren-shots.XXXXXX")
 pid=
@@ -35,9 +39,14 @@ pid=$!
 
 # Without a window manager nothing moves the focus: give it to the window before each key.
 focus() { xdotool windowfocus --sync "$1"; }
-# click WINDOW X Y: a left click at client pixel (X, Y); without a window manager the window
+# click WINDOW "X Y": a left click at a client pixel; without a window manager the window
 # has no frame, so its origin is the client's.
-click() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; sleep 0.2; }
+click() {
+  local x y
+  read -r x y <<<"$2"
+  xdotool mousemove --sync --window "$1" "${x:?}" "${y:?}" click 1
+  sleep 0.2
+}
 
 welcome=$(wait_for_window "$pid" 30) || fail "the program showed no window within 30 s"
 focus "$welcome"
@@ -50,25 +59,25 @@ window=$(wait_for_window "$pid" 10 "Alle Angaben ohne") || {
 focus "$window"
 sleep 0.5
 
-# name, and the client position of its day-type radio button (the button's left end).
+# The picture's name, and its day type's radio button.
 daytypes=(
-  "werktage 10 334"
-  "samstag-sonntag 115 334"
-  "feiertage 200 334"
-  "werktage-27-30-dezember 420 334"
+  "werktage:Werktage"
+  "samstag-sonntag:Sa./So."
+  "feiertage:Feiertage, 24.12-26.12, 1.1"
+  "werktage-27-30-dezember:Werktage v. 27.12-30.12"
 )
 mkdir -p "$out"
 for entry in "${daytypes[@]}"; do
-  read -r name x y <<<"$entry"
+  name=${entry%%:*}
   # The zone first: its radio button may share one group with the day types, and the day
   # type's button is the one each picture should show checked.
-  click "$window" 170 418                    # zone "Region 200"
-  click "$window" $((x + 10)) $((y + 10))
-  click "$window" 117 382                    # the duration field
+  click "$window" "$(marke "Region 200")"
+  click "$window" "$(marke "${entry#*:}")"
+  click "$window" "$(mitte Dauer)"
   focus "$window"
   xdotool key ctrl+a
   xdotool type --delay 40 30
-  click "$window" 322 395                    # the first time window of the list
+  click "$window" "$(erste_zeile Uhrzeit-Liste)" # the first time window of the list
   xdotool mousemove --window "$window" 250 160   # rest the pointer on the picture
   sleep 0.5                                  # several ticks draw the cost
   kill -0 "$pid" 2>/dev/null || fail "the program ended while taking the pictures"

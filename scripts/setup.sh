@@ -14,6 +14,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   lintian man-db bsdextrautils libxml2-utils librsvg2-bin
   weston qt6-wayland libweston-10-dev
+  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev ninja-build wine64 nsis
 )
 
 missing=()

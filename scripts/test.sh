@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: a normal build, then a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer, then a minute of fuzzing.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then a minute of fuzzing; then the Windows
+# build with its tests under Wine and its installer (scripts/windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -14,3 +15,5 @@ for preset in dev asan; do
 done
 echo "== fuzzing"
 scripts/fuzz.sh 60
+echo "== windows"
+scripts/windows.sh

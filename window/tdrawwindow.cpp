@@ -4,55 +4,16 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSignalBlocker>
 
+#include "anordnung.h"
 #include "piep.h"
 #include "uhr.h"
 
 namespace {
 
-// One control: what it is, its identifier, text and rectangle, the label that names it for
-// assistive technology (a row number of the table, 0 for none) and the command of its click.
-struct Steuerelement {
-    enum class Art { Knopf, Radio, Text, Feld, Liste };
-    Art art;
-    int id;
-    const char* text;
-    QRect rechteck;
-    std::size_t beschriftung;
-    void (TDrawWindow::*befehl)();
-};
-
-using Art = Steuerelement::Art;
-using W = TDrawWindow;
-
-// The controls in the order they are made, which is also the Tab order. Radio buttons made one
-// after another form one group with one check mark.
-const std::array<Steuerelement, 22> steuerelemente = {{
-    {Art::Knopf, 102, "Info", {520, 20, 100, 60}, 0, &W::CmInformation},
-    {Art::Knopf, 118, "Begriffe", {520, 100, 100, 60}, 0, &W::CmBegriffe},
-    {Art::Knopf, 108, "Ende", {520, 260, 100, 60}, 0, &W::CmMenu},
-    {Art::Radio, 103, "Werktage", {10, 334, 100, 20}, 0, &W::CmB1},
-    {Art::Radio, 104, "Sa./So.", {115, 334, 80, 20}, 0, &W::CmB2},
-    {Art::Radio, 105, "Feiertage, 24.12-26.12, 1.1", {200, 334, 200, 20}, 0, &W::CmB3},
-    {Art::Radio, 106, "Werktage v. 27.12-30.12", {420, 334, 176, 20}, 0, &W::CmB4},
-    {Art::Text, -1, "Dauer in Minuten: ", {10, 366, 90, 55}, 0, nullptr},
-    {Art::Text, -1, "max. 545 ", {10, 395, 90, 15}, 0, nullptr},
-    {Art::Feld, 110, "", {92, 370, 50, 25}, 8, nullptr},
-    {Art::Knopf, 119, "-", {92, 399, 20, 20}, 0, &W::CmMinus},
-    {Art::Knopf, 120, "+", {122, 399, 20, 20}, 0, &W::CmPlus},
-    {Art::Radio, 111, "City", {160, 366, 120, 20}, 0, &W::Zone1},
-    {Art::Radio, 112, "Region 50", {160, 387, 120, 20}, 0, &W::Zone2},
-    {Art::Radio, 113, "Region 200", {160, 408, 120, 20}, 0, &W::Zone3},
-    {Art::Radio, 114, "Fern", {160, 428, 120, 20}, 0, &W::Zone4},
-    {Art::Text, -1, "Uhrzeit", {302, 366, 100, 19}, 0, nullptr},
-    {Art::Text, -1, "Kosten", {420, 366, 50, 19}, 0, nullptr},
-    {Art::Text, -1, "Stoppuhr", {534, 360, 61, 19}, 0, nullptr},
-    {Art::Knopf, 109, "Start", {510, 430, 50, 20}, 0, &W::CmStart},
-    {Art::Knopf, 116, "Stop", {570, 430, 50, 20}, 0, &W::CmStop},
-    {Art::Liste, 115, nullptr, {282, 386, 100, 50}, 17, nullptr},
-}};
+using anordnung::Art;
+using anordnung::steuerelemente;
 
 // A label's text as a name: without the trailing blanks and colon.
 QString alsName(const char* text) {
@@ -66,13 +27,14 @@ QString alsName(const char* text) {
 } // namespace
 
 TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
-    : QWidget(parent), rechenkern(*this), vorlagen(vorlagen), zugang(this, flaeche_) {
-    // The surface covers every pixel; Qt need not clear the background first.
+    : QWidget(parent), vorlagen(vorlagen), satz(schriftFuer(figurenSchrift, figurenGroesse)),
+      zugang(this, [this] { return lesezeilen(); }) {
+    // paintEvent covers every pixel it is asked for; Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     QButtonGroup* gruppe = nullptr;
     QWidget* rahmen = nullptr;
     for (std::size_t i = 0; i < steuerelemente.size(); ++i) {
-        const Steuerelement& s = steuerelemente[i];
+        const anordnung::Steuerelement& s = steuerelemente[i];
         const QString text = QString::fromUtf8(s.text ? s.text : "");
         QAbstractButton* knopf = nullptr;
         QWidget* w = nullptr;
@@ -111,8 +73,9 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
         if (s.befehl && knopf) {
             // Each command is followed by the recalculation, in the same event.
             const auto befehl = [this, b = s.befehl] {
+                const Anzeige vorher = rechenkern.anzeige();
                 (this->*b)();
-                aktualisieren();
+                aktualisieren(vorher);
             };
             if (auto* r = dynamic_cast<TRadioButton*>(knopf)) {
                 // The command follows the check mark, which an assistive technology's toggle
@@ -135,8 +98,8 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
     }
     start = static_cast<TButton*>(mitId(109));
     stop = static_cast<TButton*>(mitId(116));
-    connect(eing1, &QLineEdit::textChanged, this, &TDrawWindow::aktualisieren);
-    connect(quelle, &QListWidget::itemSelectionChanged, this, &TDrawWindow::aktualisieren);
+    connect(eing1, &QLineEdit::textChanged, this, [this] { aktualisieren(); });
+    connect(quelle, &QListWidget::itemSelectionChanged, this, [this] { aktualisieren(); });
     zeitgeber.setSingleShot(true);
     zeitgeber.setTimerType(Qt::PreciseTimer);
     connect(&zeitgeber, &QTimer::timeout, this, [this] { EvTimer(1); });
@@ -163,12 +126,6 @@ QWidget* TDrawWindow::mitId(int id) const {
         }
     }
     return nullptr;
-}
-
-void TDrawWindow::showEvent(QShowEvent* e) {
-    if (!e->spontaneous()) {
-        neuMalen();
-    }
 }
 
 bool TDrawWindow::CanClose() {
@@ -201,68 +158,66 @@ void TDrawWindow::CmBegriffe() {
 }
 
 void TDrawWindow::EvTimer(unsigned) {
-    // Shown at once rather than with the next frame, which would wake the program again.
+    // Painted at once rather than with the next frame, which would wake the program again.
     imSchritt = true;
     aktualisieren();
     imSchritt = false;
-    if (!offen.isEmpty()) {
-        repaint(offen);
-        offen = QRegion();
-    }
 }
 
 void TDrawWindow::aktualisieren() {
-    // A step can leave a figure that the next one changes within the same second (a full
-    // minute blanks the seconds, then shows them anew): step until nothing changes.
-    for (int i = 0; i < 3; ++i) {
-        const unsigned long vorher = flaeche().stand();
-        Berechnung();
-        if (flaeche().stand() == vorher) {
-            break;
-        }
-    }
+    aktualisieren(rechenkern.anzeige());
+}
+
+void TDrawWindow::aktualisieren(const Anzeige& vorher) {
+    Berechnung();
+    zeigen(vorher, rechenkern.anzeige());
     if (rechenkern.zustand().stoppen == 1) {
         zeitgeber.start(static_cast<int>(1000 - millisekunden() % 1000));
     } else {
         zeitgeber.stop();
     }
 }
+
 void TDrawWindow::Berechnung() {
-    rechenkern.Berechnung();
+    const std::string feld = eing1->text().toStdString();
+    const Schritt s = rechenkern.Berechnung({feld, auswahlIndex(), uhr()});
+    if (s.feldLeeren) {
+        eingabeLeeren();
+    }
+    if (s.piepen) {
+        piep();
+    }
 }
 void TDrawWindow::rechne(float x) {
-    rechenkern.rechne(x);
+    if (rechenkern.rechne(x, uhr())) {
+        piep();
+    }
 }
 void TDrawWindow::CmStart() {
-    rechenkern.CmStart();
+    rechenkern.CmStart(uhr());
+    start->setEnabled(false);
+    stop->setEnabled(true);
     zugang.stoppuhrGestartet();
 }
 void TDrawWindow::CmStop() {
     rechenkern.CmStop();
-    zugang.stoppuhrAngehalten();
+    stop->setEnabled(false);
+    start->setEnabled(true);
+    zugang.stoppuhrAngehalten(stoppuhrText());
 }
 
-void TDrawWindow::eingabeLesen(std::string& str) {
-    str = eing1->text().toStdString();
-}
 void TDrawWindow::eingabeLeeren() {
     // Within the recalculation that found the text out of range.
     const QSignalBlocker still(eing1);
     eing1->Clear();
 }
-std::int16_t TDrawWindow::auswahlIndex() {
+std::int16_t TDrawWindow::auswahlIndex() const {
     return static_cast<std::int16_t>(quelle->GetSelIndex());
-}
-void TDrawWindow::startAktivieren(bool aktiv) {
-    start->setEnabled(aktiv);
-}
-void TDrawWindow::stopAktivieren(bool aktiv) {
-    stop->setEnabled(aktiv);
 }
 std::int64_t TDrawWindow::millisekunden() const {
     return monotoneMillisekunden();
 }
-std::int32_t TDrawWindow::uhr() {
+std::int32_t TDrawWindow::uhr() const {
     // Whole seconds, years away from the 32-bit limit.
     return static_cast<std::int32_t>(millisekunden() / 1000 % 2000000000);
 }

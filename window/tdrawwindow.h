@@ -1,30 +1,30 @@
 #pragma once
 
-#include <QImage>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
-#include <string_view>
 
 #include "dialogvorlage.h"
-#include "fensterdienste.h"
+#include "figuren.h"
 #include "rechenkern.h"
 #include "schriften.h"
 #include "steuerelemente.h"
 #include "tdialog.h"
-#include "zeichenflaeche.h"
 #include "zugang.h"
 
-// The program's window, the client of the frame: the 22 controls, the tariff table pictures, the
-// recalculation and the text and line drawing the calculation asks for. Everything is drawn at
-// once into a retained surface, which the widget shows. The window recalculates when an input
-// changes and, while the stopwatch runs, when the clock's whole second changes; otherwise
-// nothing wakes it.
-class TDrawWindow : public QWidget, public Fensterdienste {
+class QPainter;
+
+// The program's window, the client of the frame: the 22 controls, the tariff table pictures and
+// the figures of the calculation, which it paints from the calculation's values whenever Qt
+// asks. The window recalculates when an input changes and, while the stopwatch runs, when the
+// clock's whole second changes; then only the rows whose figures changed are painted again.
+// Otherwise nothing wakes it.
+class TDrawWindow : public QWidget {
     Q_OBJECT
 
 public:
@@ -51,33 +51,18 @@ public:
     void CmStart();
     void CmStop();
     void EvTimer(unsigned id);
-    // Recalculates until the display is settled and sets the timer for the next second the
-    // stopwatch shows; stops it while the stopwatch stands.
+    // Recalculates, paints what changed and sets the timer for the next second the stopwatch
+    // shows; stops it while the stopwatch stands.
     void aktualisieren();
     void Berechnung();
     void rechne(float x);
 
-    void Linie(int x1, int y1, int x2, int y2);
-    void Text(const char* Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
-              std::int16_t posx, std::int16_t posy) override;
-    void Text2(std::int32_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
-               std::int16_t posx, std::int16_t posy) override;
-    void Text3(std::int16_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
-               std::int16_t posx, std::int16_t posy) override;
-    void Text4(std::int32_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
-               std::int16_t posx, std::int16_t posy) override;
-    void Text5(std::int16_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
-               std::int16_t posx, std::int16_t posy) override;
-    std::int16_t Breite(const char* Ausgabe, const char* SchriftArt,
-                        std::int16_t SchriftGroesse) override;
-    void Weiss(std::int16_t links, std::int16_t rechts, const char* SchriftArt,
-               std::int16_t SchriftGroesse, std::int16_t posy) override;
-    void Einheiten();
-    // The whole window drawn afresh: picture, frame lines and the cost of the duration.
-    void Paint();
-    // The surface is cleared and drawn afresh with the next frame, as after the window was
-    // hidden; the stopwatch's figures come back with its next step.
-    void neuMalen();
+    // The figures as they read and where they stand: the cost ("16,68 DM"), and the stopwatch's
+    // time and cost ("2 M. 5 S., 0,12 DM", empty until its first step after Start).
+    QString kostenText() const;
+    QString stoppuhrText() const;
+    QRect kostenBereich() const;
+    QRect stoppuhrBereich() const;
 
     // The n-th control (0 to 21) in the order they were made, or the first with identifier
     // `id`.
@@ -85,36 +70,44 @@ public:
     QWidget* mitId(int id) const;
     Rechenkern& kern() { return rechenkern; }
     const QTimer& wecker() const { return zeitgeber; }
-    Zeichenflaeche& flaeche();
 
-    // What the calculation asks of the window.
-    void eingabeLesen(std::string& str) override;
-    void eingabeLeeren() override;
-    std::int16_t auswahlIndex() override;
-    void startAktivieren(bool aktiv) override;
-    void stopAktivieren(bool aktiv) override;
-    std::int32_t uhr() override;
-    void piep() override;
+    // The window's inputs to the calculation: the selected time window (0-based, -1 for
+    // none) and the stopwatch's clock in whole seconds.
+    std::int16_t auswahlIndex() const;
+    std::int32_t uhr() const;
+    void eingabeLeeren();
+    void piep();
 
 protected:
     // The clock the stopwatch reads, in milliseconds.
     virtual std::int64_t millisekunden() const;
     void paintEvent(QPaintEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
+    // The client area within `bereich` from the calculation's values: picture, frame lines, the
+    // cost of the duration and the stopwatch's figures once it has run.
+    void Paint(QPainter& p, const QRegion& bereich);
+    void Einheiten(QPainter& p);
+    void Linie(QPainter& p, int x1, int y1, int x2, int y2);
+    void Text(QPainter& p, const QString& Ausgabe, const char* SchriftArt,
+              std::int16_t SchriftGroesse, std::int16_t posx, std::int16_t posy);
+    // The pieces of a row set by the figure layout: "%d," and "%d DM" of an amount, "%d M."
+    // and "%d S." of the time.
+    void zeichnen(QPainter& p, const std::vector<Stueck>& stuecke);
+
+    // After a command or an input: recalculate and show what changed since `vorher`.
+    void aktualisieren(const Anzeige& vorher);
+    void zeigen(const Anzeige& vorher, const Anzeige& jetzt);
+    Zugang::Zeilen lesezeilen();
+    std::vector<Stueck> stoppuhrZeitStuecke(const Anzeige& a);
+    std::vector<Stueck> stoppuhrKostenStuecke(const Anzeige& a);
+    std::vector<Stueck> kostenStuecke(const Anzeige& a);
+
     void tagesart(std::int16_t n);
-    // The font of a text operation, kept until another face or height is asked for.
+    // The font of the text operations, kept until another face or height is asked for.
     const schriften::Schrift& schriftFuer(const char* SchriftArt, std::int16_t SchriftGroesse);
-    void ausgeben(std::string_view text, const char* SchriftArt, std::int16_t SchriftGroesse,
-                  std::int16_t posx, std::int16_t posy);
-    // The number in decimal, followed by `nachsatz`.
-    void zahlAusgeben(const char* nachsatz, std::int32_t Ausgabe, const char* SchriftArt,
-                      std::int16_t SchriftGroesse, std::int16_t posx, std::int16_t posy);
     void dauerSchreiben();
     void infoZeigen(int resId);
-    // What was drawn at `r` reaches the screen with the next frame.
-    void zeigen(const QRect& r);
 
     Rechenkern rechenkern;
     Vorlagensuche vorlagen;
@@ -124,14 +117,10 @@ private:
     TButton* start = nullptr;
     TButton* stop = nullptr;
     std::unique_ptr<TFont> pFont;
+    Figurensatz satz;
     QTimer zeitgeber;
-    Zeichenflaeche flaeche_;
     Zugang zugang;
-    // The surface must be cleared and painted afresh before it is shown.
-    bool ungueltig = true;
-    bool imMalen = false;
-    // While the timer's step draws, what it drew is collected and shown in one go at its end.
+    // While the timer's step runs, what changed is painted at once, within the same wake-up.
     bool imSchritt = false;
-    QRegion offen;
     std::unique_ptr<TDialog> kasten1;
 };

@@ -6,7 +6,6 @@
 
 void TDrawWindow::tagesart(std::int16_t n) {
     rechenkern.zustand().bild = n;
-    Einheiten();
     quelle->ClearList();
     for (const auto& fenster : tarif::zeitfenster(n)) {
         quelle->AddString(QString::fromUtf8(fenster.label));

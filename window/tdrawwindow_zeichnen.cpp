@@ -1,9 +1,8 @@
 #include <QPaintEvent>
 #include <QPainter>
-#include <algorithm>
-#include <cstring>
-#include <string>
+#include <cstdlib>
 
+#include "anordnung.h"
 #include "tarifbild.h"
 #include "tdrawwindow.h"
 
@@ -17,126 +16,168 @@ const schriften::Schrift& TDrawWindow::schriftFuer(const char* SchriftArt,
     return pFont->schrift();
 }
 
-void TDrawWindow::ausgeben(std::string_view text, const char* SchriftArt,
-                           std::int16_t SchriftGroesse, std::int16_t posx, std::int16_t posy) {
-    zeigen(flaeche().text(QPoint(posx, posy), text, schriftFuer(SchriftArt, SchriftGroesse)));
+void TDrawWindow::Text(QPainter& p, const QString& Ausgabe, const char* SchriftArt,
+                       std::int16_t SchriftGroesse, std::int16_t posx, std::int16_t posy) {
+    // Black on an opaque white cell, as wide as the text advances.
+    const schriften::Schrift& s = schriftFuer(SchriftArt, SchriftGroesse);
+    p.fillRect(QRect(posx, posy, satz.breite(Ausgabe), s.zellhoehe), Qt::white);
+    p.setFont(s.font);
+    p.setPen(Qt::black);
+    p.drawText(QPoint(posx, posy + s.oberlaenge), Ausgabe);
 }
 
-std::int16_t TDrawWindow::Breite(const char* Ausgabe, const char* SchriftArt,
-                                 std::int16_t SchriftGroesse) {
-    const char* quelle = Ausgabe ? Ausgabe : "";
-    const int breite = flaeche().breite(std::string_view(quelle, strnlen(quelle, 80)),
-                                        schriftFuer(SchriftArt, SchriftGroesse));
-    return static_cast<std::int16_t>(std::min(breite, 32767));
-}
-
-void TDrawWindow::Weiss(std::int16_t links, std::int16_t rechts, const char* SchriftArt,
-                        std::int16_t SchriftGroesse, std::int16_t posy) {
-    const int hoehe = schriftFuer(SchriftArt, SchriftGroesse).zellhoehe;
-    zeigen(flaeche().weiss(QRect(QPoint(links, posy), QPoint(rechts - 1, posy + hoehe - 1))));
-}
-
-void TDrawWindow::Text(const char* Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
-                       std::int16_t posx, std::int16_t posy) {
-    // At most 80 characters, as the text buffer holds them.
-    const char* quelle = Ausgabe ? Ausgabe : "";
-    ausgeben(std::string_view(quelle, strnlen(quelle, 80)), SchriftArt, SchriftGroesse, posx, posy);
-}
-
-void TDrawWindow::zahlAusgeben(const char* nachsatz, std::int32_t Ausgabe, const char* SchriftArt,
-                               std::int16_t SchriftGroesse, std::int16_t posx, std::int16_t posy) {
-    ausgeben(std::to_string(Ausgabe) + nachsatz, SchriftArt, SchriftGroesse, posx, posy);
-}
-
-void TDrawWindow::Text2(std::int32_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
-                        std::int16_t posx, std::int16_t posy) {
-    zahlAusgeben(",", Ausgabe, SchriftArt, SchriftGroesse, posx, posy);
-}
-
-void TDrawWindow::Text3(std::int16_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
-                        std::int16_t posx, std::int16_t posy) {
-    zahlAusgeben(" DM", Ausgabe, SchriftArt, SchriftGroesse, posx, posy);
-}
-
-void TDrawWindow::Text4(std::int32_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
-                        std::int16_t posx, std::int16_t posy) {
-    zahlAusgeben(" M.", Ausgabe, SchriftArt, SchriftGroesse, posx, posy);
-}
-
-void TDrawWindow::Text5(std::int16_t Ausgabe, const char* SchriftArt, std::int16_t SchriftGroesse,
-                        std::int16_t posx, std::int16_t posy) {
-    zahlAusgeben(" S.", Ausgabe, SchriftArt, SchriftGroesse, posx, posy);
-}
-
-void TDrawWindow::Linie(int x1, int y1, int x2, int y2) {
-    zeigen(flaeche().linie(QPoint(x1, y1), QPoint(x2, y2)));
-}
-
-void TDrawWindow::Einheiten() {
-    // In the version drawn for the surface's density.
-    const QImage bild =
-        tarifbild(rechenkern.zustand().bild, flaeche().bildDaten().devicePixelRatio());
-    if (!bild.isNull()) {
-        zeigen(flaeche().bild(QPoint(-5, -5), bild));
+void TDrawWindow::zeichnen(QPainter& p, const std::vector<Stueck>& stuecke) {
+    for (const Stueck& s : stuecke) {
+        Text(p, s.text, figurenSchrift, figurenGroesse, static_cast<std::int16_t>(s.zelle.x()),
+             static_cast<std::int16_t>(s.zelle.y()));
     }
 }
 
-void TDrawWindow::Paint() {
-    Einheiten();
-    Linie(505, 366, 505, 480);
-    Linie(505, 366, 532, 366);
-    Linie(597, 366, 650, 366);
-    Linie(0, 480, 650, 480);
-    Linie(650, 480, 650, 0);
-    rechenkern.kostenZeichnen();
-}
-
-Zeichenflaeche& TDrawWindow::flaeche() {
-    // Made anew for a larger window or another pixel ratio; then everything is drawn afresh.
-    const QSize bisher = flaeche_.groesse();
-    const qreal verhaeltnis = devicePixelRatioF();
-    if (flaeche_.bildDaten().isNull() || width() > bisher.width() || height() > bisher.height() ||
-        flaeche_.bildDaten().devicePixelRatio() != verhaeltnis) {
-        flaeche_.neu(size().expandedTo(bisher), verhaeltnis);
-        ungueltig = true;
-        update();
-    }
-    return flaeche_;
-}
-
-void TDrawWindow::zeigen(const QRect& r) {
-    zugang.vormerken();
-    if (imMalen || r.isEmpty()) {
+void TDrawWindow::Linie(QPainter& p, int x1, int y1, int x2, int y2) {
+    // One pixel wide, the end point left out.
+    if (x1 == x2 || y1 == y2) {
+        const int dx = (x2 > x1) - (x2 < x1);
+        const int dy = (y2 > y1) - (y2 < y1);
+        if (dx || dy) {
+            p.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - dx, y2 - dy)).normalized(), Qt::black);
+        }
         return;
     }
-    if (imSchritt) {
-        offen += r;
-    } else {
-        update(r);
+    int x = x1, y = y1;
+    const int dx = std::abs(x2 - x), sx = x < x2 ? 1 : -1;
+    const int dy = -std::abs(y2 - y), sy = y < y2 ? 1 : -1;
+    int fehler = dx + dy;
+    while (x != x2 || y != y2) {
+        p.fillRect(QRect(x, y, 1, 1), Qt::black);
+        const int f2 = 2 * fehler;
+        if (f2 >= dy) {
+            fehler += dy;
+            x += sx;
+        }
+        if (f2 <= dx) {
+            fehler += dx;
+            y += sy;
+        }
     }
 }
 
-void TDrawWindow::neuMalen() {
-    ungueltig = true;
-    update();
+void TDrawWindow::Einheiten(QPainter& p) {
+    // In the version drawn for the screen's density, its pixels unsmoothed.
+    const QImage bild = tarifbild(rechenkern.zustand().bild, devicePixelRatioF());
+    if (!bild.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        // At a point, so that a drawing made for this very ratio keeps each of its pixels.
+        p.drawImage(QPointF(anordnung::bildEcke), bild);
+    }
+}
+
+void TDrawWindow::Paint(QPainter& p, const QRegion& bereich) {
+    // What lies outside the region asked for is left out.
+    if (bereich.intersects(QRect(anordnung::bildEcke, anordnung::bildGroesse))) {
+        Einheiten(p);
+    }
+    for (const auto& l : anordnung::linien) {
+        Linie(p, l.von.x(), l.von.y(), l.bis.x(), l.bis.y());
+    }
+    const auto zeile = [&](const std::vector<Stueck>& stuecke) {
+        if (bereich.intersects(Figurensatz::umriss(stuecke))) {
+            zeichnen(p, stuecke);
+        }
+    };
+    const Anzeige a = rechenkern.anzeige();
+    zeile(kostenStuecke(a));
+    if (a.stoppuhr) {
+        zeile(stoppuhrKostenStuecke(a));
+        zeile(stoppuhrZeitStuecke(a));
+    }
 }
 
 void TDrawWindow::paintEvent(QPaintEvent* e) {
-    Zeichenflaeche& f = flaeche();
-    if (ungueltig) {
-        ungueltig = false;
-        f.weiss();
-        imMalen = true;
-        Paint();
-        imMalen = false;
-        zugang.vormerken();
-        if (e->rect() != rect()) {
-            update();
-        }
-        // The stopwatch's figures come back with the step that follows.
-        QMetaObject::invokeMethod(this, &TDrawWindow::aktualisieren, Qt::QueuedConnection);
-    }
     QPainter p(this);
-    p.setClipRect(e->rect());
-    p.drawImage(QPoint(0, 0), f.bildDaten());
+    p.fillRect(e->rect(), Qt::white);
+    Paint(p, e->region());
+}
+
+std::vector<Stueck> TDrawWindow::kostenStuecke(const Anzeige& a) {
+    return satz.geld(a.kosten, anordnung::kosten);
+}
+std::vector<Stueck> TDrawWindow::stoppuhrKostenStuecke(const Anzeige& a) {
+    return satz.geld(a.stoppuhrKosten, anordnung::stoppuhrKosten);
+}
+std::vector<Stueck> TDrawWindow::stoppuhrZeitStuecke(const Anzeige& a) {
+    return satz.zeit(a.minuten, a.sekunden);
+}
+
+void TDrawWindow::zeigen(const Anzeige& vorher, const Anzeige& jetzt) {
+    if (vorher == jetzt) {
+        return;
+    }
+    // The rows whose figures changed, their whole boxes: what stood there goes too.
+    QRegion neu;
+    const auto mitStuecken = [&](const anordnung::Zeile& z, const std::vector<Stueck>& a,
+                                 const std::vector<Stueck>& b) {
+        neu += satz.kasten(z).united(Figurensatz::umriss(a)).united(Figurensatz::umriss(b));
+    };
+    if (vorher.bild != jetzt.bild) {
+        neu += QRect(anordnung::bildEcke, anordnung::bildGroesse);
+    }
+    if (vorher.kosten != jetzt.kosten) {
+        mitStuecken(anordnung::kosten, kostenStuecke(vorher), kostenStuecke(jetzt));
+    }
+    const auto leer = std::vector<Stueck>{};
+    const auto kostenDer = [&](const Anzeige& a) {
+        return a.stoppuhr ? stoppuhrKostenStuecke(a) : leer;
+    };
+    const auto zeitDer = [&](const Anzeige& a) {
+        return a.stoppuhr ? stoppuhrZeitStuecke(a) : leer;
+    };
+    if (vorher.stoppuhr != jetzt.stoppuhr || vorher.stoppuhrKosten != jetzt.stoppuhrKosten) {
+        mitStuecken(anordnung::stoppuhrKosten, kostenDer(vorher), kostenDer(jetzt));
+    }
+    if (vorher.stoppuhr != jetzt.stoppuhr || vorher.minuten != jetzt.minuten ||
+        vorher.sekunden != jetzt.sekunden) {
+        mitStuecken(anordnung::stoppuhrZeit, zeitDer(vorher), zeitDer(jetzt));
+    }
+    if (vorher.kosten != jetzt.kosten || vorher.stoppuhr != jetzt.stoppuhr ||
+        vorher.minuten != jetzt.minuten || vorher.sekunden != jetzt.sekunden ||
+        vorher.stoppuhrKosten != jetzt.stoppuhrKosten) {
+        zugang.vormerken();
+    }
+    if (imSchritt) {
+        repaint(neu);
+    } else {
+        update(neu);
+    }
+}
+
+QString TDrawWindow::kostenText() const {
+    return QString::fromStdString(geldanzeige::text(rechenkern.anzeige().kosten));
+}
+
+QString TDrawWindow::stoppuhrText() const {
+    const Anzeige a = rechenkern.anzeige();
+    return a.stoppuhr ? QString::fromStdString(::stoppuhrText(a)) : QString();
+}
+
+QRect TDrawWindow::kostenBereich() const {
+    return satz.kasten(anordnung::kosten);
+}
+
+QRect TDrawWindow::stoppuhrBereich() const {
+    return satz.kasten(anordnung::stoppuhrKosten) | satz.kasten(anordnung::stoppuhrZeit);
+}
+
+Zugang::Zeilen TDrawWindow::lesezeilen() {
+    const Anzeige a = rechenkern.anzeige();
+    const auto zeile = [](const std::vector<Stueck>& s, QString text) {
+        return Zugang::Zeile{std::move(text), Figurensatz::umriss(s)};
+    };
+    Zugang::Zeilen z;
+    z.kosten = zeile(kostenStuecke(a), kostenText());
+    if (a.stoppuhr) {
+        z.stoppuhrKosten = zeile(stoppuhrKostenStuecke(a),
+                                 QString::fromStdString(geldanzeige::text(a.stoppuhrKosten)));
+        z.stoppuhrZeit = zeile(stoppuhrZeitStuecke(a), QString::fromStdString(zeitText(a)));
+    }
+    return z;
 }

@@ -1,7 +1,6 @@
 #include "tframewindow.h"
 
 #include <QCloseEvent>
-#include <QWindowStateChangeEvent>
 
 #include "programmsymbol.h"
 #include "tdrawwindow.h"
@@ -68,17 +67,4 @@ void TFrameWindow::closeEvent(QCloseEvent* e) {
     }
     e->accept();
     emit geschlossen();
-}
-
-void TFrameWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::WindowStateChange) {
-        const auto* z = static_cast<QWindowStateChangeEvent*>(e);
-        auto* client = qobject_cast<TDrawWindow*>(centralWidget());
-        if (client && (z->oldState() & Qt::WindowMinimized) &&
-            !(windowState() & Qt::WindowMinimized)) {
-            // Restored from an icon: drawn afresh.
-            client->neuMalen();
-        }
-    }
-    QMainWindow::changeEvent(e);
 }

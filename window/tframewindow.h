@@ -27,7 +27,6 @@ signals:
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void changeEvent(QEvent* e) override;
 
 private:
     // Fits the client area to the outer size once the decorations are known.

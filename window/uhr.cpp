@@ -5,17 +5,7 @@
 #elif defined(__APPLE__)
 #include <mach/mach_time.h>
 #elif defined(_WIN32)
-// QueryInterruptTime came with Windows 10, the oldest that Qt 6 runs on; its header needs the
-// types of windows.h first.
-#ifndef _WIN32_WINNT
-#define _WIN32_WINNT 0x0A00
-#endif
 #include <windows.h>
-
-#include <realtimeapiset.h>
-#ifdef _MSC_VER
-#pragma comment(lib, "mincore")
-#endif
 #else
 #include <chrono>
 #endif
@@ -37,10 +27,22 @@ std::int64_t monotoneMillisekunden() {
         static_cast<unsigned __int128>(mach_continuous_time()) * basis.numer / basis.denom;
     return static_cast<std::int64_t>(nanosekunden / 1000000u);
 #elif defined(_WIN32)
-    // The interrupt time includes sleep and hibernation, in units of 100 ns.
-    ULONGLONG einheiten = 0;
-    QueryInterruptTime(&einheiten);
-    return static_cast<std::int64_t>(einheiten / 10000u);
+    // The interrupt time counts sleep and hibernation, in units of 100 ns. It came with
+    // Windows 10, and Wine leaves it out, so it is looked up at run time rather than imported;
+    // without it GetTickCount64, which counts sleep too, at the timer's resolution.
+    using Abfrage = void(WINAPI*)(PULONGLONG);
+    static const Abfrage abfrage = [] {
+        const HMODULE kern = GetModuleHandleW(L"kernelbase.dll");
+        return kern ? reinterpret_cast<Abfrage>(
+                          reinterpret_cast<void*>(GetProcAddress(kern, "QueryInterruptTime")))
+                    : nullptr;
+    }();
+    if (abfrage) {
+        ULONGLONG einheiten = 0;
+        abfrage(&einheiten);
+        return static_cast<std::int64_t>(einheiten / 10000u);
+    }
+    return static_cast<std::int64_t>(GetTickCount64());
 #else
     // Elsewhere the steady clock, which may or may not count a suspend.
     using namespace std::chrono;

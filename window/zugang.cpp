@@ -7,11 +7,7 @@
 #include <QLineEdit>
 #include <utility>
 
-#include "zeichenflaeche.h"
-
 namespace {
-
-constexpr int kostenZeile = 386, stoppuhrKostenZeile = 380, stoppuhrZeitZeile = 405;
 
 // The names of the radio groups, in the order the window makes them.
 const char* const gruppennamen[] = {"Tagesart", "Zone"};
@@ -75,14 +71,13 @@ Meldeleiste::Meldeleiste(QWidget* fenster) : QStatusBar(fenster) {
 
 Gruppe::Gruppe(const QString& name, QWidget* fenster) : QGroupBox(name, fenster) {}
 
-Zugang::Zugang(QWidget* fenster, const Zeichenflaeche& flaeche)
-    : fenster(fenster), flaeche(flaeche), lesezeilen(fenster, flaeche) {
+Zugang::Zugang(QWidget* fenster, std::function<Zeilen()> lesen)
+    : fenster(fenster), lesen(std::move(lesen)) {
     // Once for the program, before the window's controls are made and asked for.
     static bool eingerichtet = false;
     if (!std::exchange(eingerichtet, true)) {
         QAccessible::installFactory(fabrik);
     }
-    lesezeilen.geaendert = [this](int y, const QString& text) { gelesen(y, text); };
 }
 
 QWidget* Zugang::neueGruppe() {
@@ -105,9 +100,10 @@ void Zugang::aufbauen(QLineEdit* feld) {
             k->move(k->pos() - rahmen.topLeft());
         }
     }
-    lesezeilen.anmelden(kostenZeile, "Kosten");
-    lesezeilen.anmelden(stoppuhrKostenZeile, "Stoppuhr, Kosten");
-    lesezeilen.anmelden(stoppuhrZeitZeile, "Stoppuhr, Zeit");
+    kostenzeile = new Lesezeile("Kosten", fenster);
+    stoppuhrKostenzeile = new Lesezeile("Stoppuhr, Kosten", fenster);
+    stoppuhrZeitzeile = new Lesezeile("Stoppuhr, Zeit", fenster);
+    vormerken();
     ansage_ = new Ansage(new Meldeleiste(fenster));
     feld->installEventFilter(this);
 }
@@ -119,18 +115,24 @@ void Zugang::sagen(const QString& text) {
     }
 }
 
-void Zugang::gelesen(int y, const QString& text) {
-    if (y != kostenZeile || text.isEmpty() || text == kosten) {
+void Zugang::vormerken() {
+    if (!kostenzeile || std::exchange(vorgemerkt, true)) {
         return;
     }
-    kosten = text;
-    sagen(text);
+    QMetaObject::invokeMethod(
+        this, [this] { lesezeilenSetzen(); }, Qt::QueuedConnection);
 }
 
-QString Zugang::stoppuhrStand() const {
-    const QString zeit = flaeche.zeile(stoppuhrZeitZeile).text;
-    const QString geld = flaeche.zeile(stoppuhrKostenZeile).text;
-    return zeit.isEmpty() || geld.isEmpty() ? zeit + geld : zeit + ", " + geld;
+void Zugang::lesezeilenSetzen() {
+    vorgemerkt = false;
+    const Zeilen z = lesen();
+    // The cost is announced when it changes, and not again while it stays.
+    if (kostenzeile->setzen(z.kosten.text, z.kosten.rechteck) && z.kosten.text != kosten) {
+        kosten = z.kosten.text;
+        sagen(kosten);
+    }
+    stoppuhrKostenzeile->setzen(z.stoppuhrKosten.text, z.stoppuhrKosten.rechteck);
+    stoppuhrZeitzeile->setzen(z.stoppuhrZeit.text, z.stoppuhrZeit.rechteck);
 }
 
 void Zugang::stoppuhrGestartet() {
@@ -138,8 +140,7 @@ void Zugang::stoppuhrGestartet() {
     sagen("Stoppuhr gestartet");
 }
 
-void Zugang::stoppuhrAngehalten() {
-    const QString stand = stoppuhrStand();
+void Zugang::stoppuhrAngehalten(const QString& stand) {
     sagen(stand.isEmpty() ? QString("Stoppuhr angehalten") : "Stoppuhr angehalten bei " + stand);
 }
 

@@ -4,12 +4,12 @@
 #include <QStatusBar>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "lesezeile.h"
 
 class QLineEdit;
-class Zeichenflaeche;
 
 // A message for screen readers: a widget that shows nothing, whose accessible role is a
 // notification and whose name is the last message. Each message is announced once, as the
@@ -55,7 +55,16 @@ protected:
 // announced with its label.
 class Zugang : public QObject {
 public:
-    Zugang(QWidget* fenster, const Zeichenflaeche& flaeche);
+    // A row's figures as they read, and where they stand; empty while the row shows none.
+    struct Zeile {
+        QString text;
+        QRect rechteck;
+    };
+    struct Zeilen {
+        Zeile kosten, stoppuhrKosten, stoppuhrZeit;
+    };
+    // `lesen` gives the rows as the window shows them now.
+    Zugang(QWidget* fenster, std::function<Zeilen()> lesen);
 
     // The panel for the next radio group (the day types, then the zones), which the group's
     // buttons are made in. The panels take their place once `aufbauen` runs.
@@ -64,23 +73,27 @@ public:
     // their buttons; `feld` is the duration field.
     void aufbauen(QLineEdit* feld);
 
-    // The surface changed: its lines are read again once the drawing under way is done.
-    void vormerken() { lesezeilen.vormerken(); }
+    // The figures changed: the lines are read again once the event under way is done, so that
+    // several changes in one event are read and announced once.
+    void vormerken();
     void stoppuhrGestartet();
-    void stoppuhrAngehalten();
+    // `stand` is the stopwatch's time and cost as shown, empty when it shows none.
+    void stoppuhrAngehalten(const QString& stand);
     void dauerErreicht(int minuten);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void gelesen(int y, const QString& text);
+    void lesezeilenSetzen();
     void sagen(const QString& text);
-    QString stoppuhrStand() const;
 
     QWidget* fenster;
-    const Zeichenflaeche& flaeche;
-    Lesezeilen lesezeilen;
+    std::function<Zeilen()> lesen;
+    Lesezeile* kostenzeile = nullptr;
+    Lesezeile* stoppuhrKostenzeile = nullptr;
+    Lesezeile* stoppuhrZeitzeile = nullptr;
+    bool vorgemerkt = false;
     Ansage* ansage_ = nullptr;
     std::vector<Gruppe*> gruppen;
     QString kosten;

@@ -6,10 +6,12 @@
 # its app_id: seen by the compositor and in the program's own requests (WAYLAND_DEBUG).
 # The headless backend has no input devices: the module MODULE (weston_fernsteuerung.c) adds
 # a seat and presses the keys and clicks. Qt's client-side decorations are off, so that the
-# surface is the window's client area, as on X without a window manager.
-# Usage: e2e_weston.sh PROGRAM MODULE REFERENCE_TOOL WORK_DIR
+# surface is the window's client area, as on X without a window manager. The positions come
+# from the build's table of them, the tool ANORDNUNG.
+# Usage: e2e_weston.sh PROGRAM MODULE REFERENCE_TOOL ANORDNUNG WORK_DIR
 set -u
-programm=$1 modul=$2 referenz=$3 arbeit=$4
+programm=$1 modul=$2 referenz=$3 arbeit=$5
+export ANORDNUNG=$4
 app_id=de.telefongebuehren.Telefongebuehren
 hauptfenster="Telefongebühren ab 1. Juli 1996"
 
@@ -17,6 +19,8 @@ for werkzeug in weston convert compare; do
     command -v "$werkzeug" >/dev/null || { echo "FAIL: $werkzeug is missing"; exit 1; }
 done
 mkdir -p "$arbeit" && rm -rf "${arbeit:?}"/*
+source "$(dirname "$0")/../../scripts/anordnung.sh"
+orte_pruefen Werktage Uhrzeit-Liste "Region 200" Dauer Ende kosten
 laufzeit=$(mktemp -d "${TMPDIR:-/tmp}/telefongebuehren-wayland.XXXXXX")
 chmod 700 "$laufzeit"
 weston_pid="" prog=""
@@ -99,28 +103,40 @@ sleep 0.5
 app_ids_pruefen
 fenster | awk -F'\t' '{print "window \"" $1 "\", app_id " $2 ", " $5 "x" $6 " at " $3 "," $4}'
 
-klick() { ok klick "$hauptfenster" "$1" "$2"; sleep 0.2; }
-klick 18 344  # Werktage
-klick 310 394 # 1) 9-12 Uhr
-klick 168 418 # Region 200
-klick 117 382 # the duration field
+# klick "X Y": a click at a point of the main window.
+klick() {
+    local x y
+    read -r x y <<<"$1"
+    ok klick "$hauptfenster" "${x:?}" "${y:?}"
+    sleep 0.2
+}
+klick "$(marke Werktage)"
+klick "$(erste_zeile Uhrzeit-Liste)" # 1) 9-12 Uhr
+klick "$(marke "Region 200")"
+klick "$(mitte Dauer)"
 ok taste 4    # 3
 ok taste 11   # 0
-sleep 0.5
 
-ok bild "$hauptfenster" "$arbeit/fenster.ppm"
-convert "$arbeit/fenster.ppm" "$arbeit/fenster.png" || scheitern "no picture of the window"
 XDG_RUNTIME_DIR=$laufzeit WAYLAND_DISPLAY=telefongebuehren QT_QPA_PLATFORM=wayland \
     "$referenz" "$arbeit/referenz.png" || scheitern "no reference drawing"
-convert "$arbeit/fenster.png" -crop 120x20+384+386 +repage "$arbeit/kosten.png"
-convert "$arbeit/referenz.png" -crop 120x20+384+386 +repage "$arbeit/kosten_referenz.png"
-dunkel=$(convert "$arbeit/kosten.png" -colorspace gray -threshold 50% -negate -format "%[fx:mean*w*h]" info:)
-abweichend=$(compare -metric AE "$arbeit/kosten.png" "$arbeit/kosten_referenz.png" null: 2>&1)
+read -r kx ky kw kh <<<"$(ort kosten)"
+convert "$arbeit/referenz.png" -crop "${kw}x${kh}+$kx+$ky" +repage "$arbeit/kosten_referenz.png"
+# On a busy machine the last key may take a while to reach the screen: look again for up to
+# 10 s before judging.
+for _ in $(seq 20); do
+    sleep 0.5
+    ok bild "$hauptfenster" "$arbeit/fenster.ppm"
+    convert "$arbeit/fenster.ppm" "$arbeit/fenster.png" || scheitern "no picture of the window"
+    convert "$arbeit/fenster.png" -crop "${kw}x${kh}+$kx+$ky" +repage "$arbeit/kosten.png"
+    dunkel=$(convert "$arbeit/kosten.png" -colorspace gray -threshold 50% -negate -format "%[fx:mean*w*h]" info:)
+    abweichend=$(compare -metric AE "$arbeit/kosten.png" "$arbeit/kosten_referenz.png" null: 2>&1)
+    [ "${dunkel%.*}" -ge 40 ] && [ "${abweichend%.*}" -le 24 ] && break
+done
 echo "cost line: $dunkel dark pixels, $abweichend differing from the reference"
 [ "${dunkel%.*}" -ge 40 ] || scheitern "the cost line is empty"
 [ "${abweichend%.*}" -le 24 ] || scheitern "the cost line differs from 16,68 DM"
 
-klick 570 290 # Ende
+klick "$(mitte Ende)"
 warte_auf_fenster "Telefongebühren" || true
 for _ in $(seq 50); do
     [ "$(fenster | wc -l)" -ge 2 ] && break

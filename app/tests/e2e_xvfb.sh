@@ -7,9 +7,14 @@
 # at twice the place, the cost line must be drawn at the full resolution, not enlarged, and the
 # tariff table must be the weekdays' picture drawn at that density (TG_TARIFBILD), whose text
 # edges fall inside the 2 x 2 blocks, not the plain bitmap (TG_TARIFBILD1) enlarged.
-# Usage: e2e_xvfb.sh PROGRAM REFERENCE_TOOL WORK_DIR [twm]
+# With "stoppuhr" as fifth argument the stopwatch runs for a few seconds and is stopped, and
+# its figures must stay as they were, pixel for pixel, through a minimize and restore and
+# through an unmap and map of the window (a switch of desktops).
+# The positions come from the build's table of them, the tool ANORDNUNG.
+# Usage: e2e_xvfb.sh PROGRAM REFERENCE_TOOL ANORDNUNG WORK_DIR [twm|""] [stoppuhr]
 set -u
-programm=$1 referenz=$2 arbeit=$3 verwaltung=${4:-}
+programm=$1 referenz=$2 arbeit=$4 verwaltung=${5:-} stoppuhr=${6:-}
+export ANORDNUNG=$3
 s=${TG_SKALA:-1}
 
 if ! command -v Xvfb >/dev/null; then
@@ -22,6 +27,9 @@ done
 mkdir -p "$arbeit" && rm -f "$arbeit"/*.png
 
 source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/../../scripts/anordnung.sh"
+orte_pruefen Werktage Uhrzeit-Liste "Region 200" Dauer Ende Start Stop kosten stoppuhr-kosten \
+    stoppuhr-zeit
 prog="" wm=""
 aufraeumen() {
     [ -n "$prog" ] && kill "$prog" 2>/dev/null
@@ -30,18 +38,30 @@ aufraeumen() {
     wait 2>/dev/null
 }
 trap aufraeumen EXIT
-xvfb_start "$arbeit" "$((1024 * s))x$((768 * s))" || { echo "FAIL: Xvfb did not start"; exit 1; }
-if [ -n "$verwaltung" ]; then
-    "$verwaltung" >"$arbeit/wm.log" 2>&1 &
-    wm=$!
-    sleep 0.5
-fi
-
 scheitern() {
     echo "FAIL: $*"
     import -window root "$arbeit/fehler.png" 2>/dev/null
     exit 1
 }
+xvfb_start "$arbeit" "$((1024 * s))x$((768 * s))" || { echo "FAIL: Xvfb did not start"; exit 1; }
+if [ -n "$verwaltung" ]; then
+    # twm's default fonts are not on a bare X server, and without them it ends at once; it
+    # places each window where the window asks, without waiting for a click.
+    cat >"$arbeit/twmrc" <<'ENDE'
+TitleFont "fixed"
+ResizeFont "fixed"
+MenuFont "fixed"
+IconFont "fixed"
+IconManagerFont "fixed"
+UsePPosition "on"
+RandomPlacement
+ENDE
+    "$verwaltung" -f "$arbeit/twmrc" >"$arbeit/wm.log" 2>&1 &
+    wm=$!
+    sleep 0.5
+    kill -0 "$wm" 2>/dev/null || scheitern "$verwaltung did not start: $(cat "$arbeit/wm.log")"
+fi
+
 warte_auf_fenster() { # name
     for _ in $(seq 100); do
         xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
@@ -81,11 +101,17 @@ echo "client area ${breite}x${hoehe} at $ox,$oy; frame at $rx,$ry"
 [ "$breite" -ge $((632 * s)) ] && [ "$hoehe" -ge $((453 * s)) ] ||
     scheitern "client area ${breite}x${hoehe}"
 
-klick() { xdotool mousemove $((ox + $1 * s)) $((oy + $2 * s)) click 1; sleep 0.2; }
-klick 18 344   # Werktage
-klick 310 394  # 1) 9-12 Uhr
-klick 168 418  # Region 200
-klick 117 382  # the duration field
+# klick "X Y": a click at a point of the client area.
+klick() {
+    local x y
+    read -r x y <<<"$1"
+    xdotool mousemove $((ox + ${x:?} * s)) $((oy + ${y:?} * s)) click 1
+    sleep 0.2
+}
+klick "$(marke Werktage)"
+klick "$(erste_zeile Uhrzeit-Liste)" # 1) 9-12 Uhr
+klick "$(marke "Region 200")"
+klick "$(mitte Dauer)"
 xdotool type --delay 50 30
 sleep 0.5
 
@@ -95,8 +121,11 @@ QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$s "$referenz" "$arbeit/referenz.png" ||
 # A part given in the window's pixels (x y w h) as a crop at the screen's density, from the
 # origin (ox oy) on the screen.
 teil() { echo "$(($3 * s))x$(($4 * s))+$(($5 + $1 * s))+$(($6 + $2 * s))"; }
-convert "$arbeit/bildschirm.png" -crop "$(teil 384 386 120 20 "$ox" "$oy")" +repage "$arbeit/kosten.png"
-convert "$arbeit/referenz.png" -crop "$(teil 384 386 120 20 0 0)" +repage "$arbeit/kosten_referenz.png"
+kosten=$(ort kosten)
+# shellcheck disable=SC2086 # the four figures of the box
+convert "$arbeit/bildschirm.png" -crop "$(teil $kosten "$ox" "$oy")" +repage "$arbeit/kosten.png"
+# shellcheck disable=SC2086
+convert "$arbeit/referenz.png" -crop "$(teil $kosten 0 0)" +repage "$arbeit/kosten_referenz.png"
 dunkel=$(convert "$arbeit/kosten.png" -colorspace gray -threshold 50% -negate -format "%[fx:mean*w*h]" info:)
 abweichend=$(compare -metric AE "$arbeit/kosten.png" "$arbeit/kosten_referenz.png" null: 2>&1)
 echo "cost line: $dunkel dark pixels, $abweichend differing from the reference"
@@ -107,7 +136,8 @@ if [ "$s" -gt 1 ]; then
     # The cost line of a plain screen, enlarged, is not what shows: the text is drawn anew.
     QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 "$referenz" "$arbeit/referenz1.png" ||
         scheitern "no plain reference drawing"
-    convert "$arbeit/referenz1.png" -crop 120x20+384+386 +repage -sample "$((100 * s))%" \
+    # shellcheck disable=SC2086
+    convert "$arbeit/referenz1.png" -crop "$(s=1 teil $kosten 0 0)" +repage -sample "$((100 * s))%" \
         "$arbeit/kosten_vergroessert.png"
     vergroessert=$(compare -metric AE "$arbeit/kosten.png" "$arbeit/kosten_vergroessert.png" null: 2>&1)
     echo "cost line: $vergroessert pixels differ from the enlarged plain drawing"
@@ -132,7 +162,81 @@ if [ "$s" -gt 1 ]; then
     [ "${vergroessert%.*}" -ge 2000 ] || scheitern "the tariff table is the plain bitmap enlarged"
 fi
 
-klick 570 290  # Ende
+if [ "$stoppuhr" = stoppuhr ]; then
+    # The stopwatch's two rows, as they stand on the screen now: their boxes cut from a
+    # screenshot, at the client area's place of the moment, which the clicks follow too.
+    reihen() { # NAME
+        local info reihe
+        info=$(xwininfo -id "$fenster")
+        ox=$(wert "Absolute upper-left X" <<<"$info") oy=$(wert "Absolute upper-left Y" <<<"$info")
+        import -window root "$arbeit/bildschirm_$1.png" || scheitern "no screenshot"
+        for reihe in stoppuhr-kosten stoppuhr-zeit; do
+            # shellcheck disable=SC2046
+            convert "$arbeit/bildschirm_$1.png" -crop "$(teil $(ort $reihe) "$ox" "$oy")" +repage \
+                "$arbeit/${reihe}_$1.png"
+        done
+    }
+    zustand() { xwininfo -id "$fenster" | awk '/Map State/ {print $3}'; }
+    warte_auf_zustand() { # STATE
+        for _ in $(seq 50); do
+            [ "$(zustand)" = "$1" ] && return 0
+            sleep 0.1
+        done
+        scheitern "the window is $(zustand), not $1"
+    }
+    # The rows show the same pixels as after Stop, and not white, once the window has painted
+    # again (at most 5 s after STEP).
+    gleich() { # STEP
+        local reihe dunkel abweichend versuch gut
+        for ((versuch = 0; versuch < 25; versuch++)); do
+            reihen "$1"
+            gut=1
+            for reihe in stoppuhr-kosten stoppuhr-zeit; do
+                dunkel=$(convert "$arbeit/${reihe}_$1.png" -colorspace gray -threshold 50% \
+                    -negate -format "%[fx:mean*w*h]" info:)
+                abweichend=$(compare -metric AE "$arbeit/${reihe}_$1.png" \
+                    "$arbeit/${reihe}_angehalten.png" null: 2>&1)
+                [ "${dunkel%.*}" -ge $((20 * s * s)) ] && [ "$abweichend" = 0 ] || gut=0
+            done
+            [ "$gut" = 1 ] && break
+            sleep 0.2
+        done
+        for reihe in stoppuhr-kosten stoppuhr-zeit; do
+            dunkel=$(convert "$arbeit/${reihe}_$1.png" -colorspace gray -threshold 50% -negate \
+                -format "%[fx:mean*w*h]" info:)
+            abweichend=$(compare -metric AE "$arbeit/${reihe}_$1.png" \
+                "$arbeit/${reihe}_angehalten.png" null: 2>&1)
+            echo "$reihe after $1: $dunkel dark pixels, $abweichend differing from after Stop"
+            [ "${dunkel%.*}" -ge $((20 * s * s)) ] || scheitern "the row $reihe is empty after $1"
+            [ "$abweichend" = 0 ] || scheitern "the row $reihe changed after $1"
+        done
+    }
+    klick "$(mitte Start)"
+    sleep 3.3
+    klick "$(mitte Stop)"
+    sleep 1.5
+    reihen angehalten
+    # Stopped means the figures no longer move.
+    sleep 1.2
+    gleich stillstand
+
+    xdotool windowminimize --sync "$fenster" || scheitern "no minimize"
+    warte_auf_zustand IsUnMapped
+    sleep 0.5
+    # A window manager without the desktop protocols (twm) restores on the map request.
+    xdotool windowactivate --sync "$fenster" 2>/dev/null || xdotool windowmap --sync "$fenster"
+    warte_auf_zustand IsViewable
+    gleich wiederhergestellt
+
+    xdotool windowunmap --sync "$fenster" || scheitern "no unmap"
+    warte_auf_zustand IsUnMapped
+    sleep 0.5
+    xdotool windowmap --sync "$fenster" || scheitern "no map"
+    warte_auf_zustand IsViewable
+    gleich abgebildet
+fi
+
+klick "$(mitte Ende)"
 warte_auf_fenster "Telefongebühren" || true
 xdotool key Return  # Yes is the default answer
 for _ in $(seq 100); do

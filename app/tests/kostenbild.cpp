@@ -1,20 +1,37 @@
-// Draws the cost line "16,68 DM" as the program's window draws it, on white, into the PNG
-// file named by the first argument: the reference for the end-to-end test's screenshot. At the
-// screen's pixel ratio, as the window draws on that screen.
+// Draws the cost line "16,68 DM" as the program's window paints it, black on white cells set
+// by the figure layout, into the PNG file named by the first argument: the reference for the
+// end-to-end tests' screenshots. At the screen's pixel ratio, as the window paints on that
+// screen; as large as the client area. Prints the family that the font of the figures
+// resolved to.
+#include <QFontInfo>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
 
-#include "schriften.h"
-#include "zeichenflaeche.h"
+#include "anordnung.h"
+#include "figuren.h"
 
 int main(int argc, char* argv[]) {
     QGuiApplication qt(argc, argv);
     if (argc < 2) {
         return 2;
     }
-    const auto& s = schriften::nachZellhoehe("Times New Roman", 20);
-    Zeichenflaeche f;
-    f.neu(QSize(640, 480), qGuiApp->devicePixelRatio());
-    f.text({411, 386}, "16,", s);
-    f.text({434, 386}, "68 DM", s);
-    return f.bildDaten().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    const auto& s = schriften::nachZellhoehe(figurenSchrift, figurenGroesse);
+    Figurensatz satz(s);
+    const qreal verhaeltnis = qGuiApp->devicePixelRatio();
+    QImage bild(QSize(640, 480) * verhaeltnis, QImage::Format_RGB32);
+    bild.setDevicePixelRatio(verhaeltnis);
+    bild.fill(Qt::white);
+    {
+        QPainter p(&bild);
+        p.setFont(s.font);
+        p.setPen(Qt::black);
+        for (const Stueck& st : satz.geld({16, 68}, anordnung::kosten)) {
+            p.fillRect(st.zelle, Qt::white);
+            p.drawText(QPoint(st.zelle.x(), st.zelle.y() + s.oberlaenge), st.text);
+        }
+    }
+    std::printf("%s\n", qPrintable(QFontInfo(s.font).family()));
+    return bild.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

@@ -5,10 +5,12 @@
 # 30 minutes) and compares the cost line on a screenshot with the reference drawing of
 # 16,68 DM. The program must stay alive throughout and at the end exit cleanly through "Ende"
 # and Yes; a sanitizer's report in its output fails the test. The seed is printed;
-# TG_MONKEY_SEED=N repeats the same sequence.
-# Usage: monkey_xvfb.sh PROGRAM REFERENCE_TOOL WORK_DIR SECONDS
+# TG_MONKEY_SEED=N repeats the same sequence. The positions come from the build's table of
+# them, the tool ANORDNUNG.
+# Usage: monkey_xvfb.sh PROGRAM REFERENCE_TOOL ANORDNUNG WORK_DIR SECONDS
 set -u
-programm=$1 referenz=$2 arbeit=$3 dauer=$4
+programm=$1 referenz=$2 arbeit=$4 dauer=$5
+export ANORDNUNG=$3
 
 if ! command -v Xvfb >/dev/null; then
     echo "SKIP: Xvfb is not installed"
@@ -24,6 +26,11 @@ RANDOM=$seed
 echo "monkey seed $seed for $dauer s (TG_MONKEY_SEED=$seed repeats the sequence)"
 
 source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/../../scripts/anordnung.sh"
+# The controls a click may hit, by their names in the table.
+namen=(Info Begriffe Ende Werktage "Sa./So." "Feiertage, 24.12-26.12, 1.1" "Werktage v. 27.12-30.12"
+    Dauer - + City "Region 50" "Region 200" Fern Start Stop Uhrzeit-Liste)
+orte_pruefen "${namen[@]}" kosten
 prog=""
 aufraeumen() {
     [ -n "$prog" ] && kill "$prog" 2>/dev/null
@@ -78,25 +85,26 @@ innen=$(xwininfo -id "$hauptfenster")
 ox=$(wert "Absolute upper-left X" <<<"$innen") oy=$(wert "Absolute upper-left Y" <<<"$innen")
 echo "client area at $ox,$oy"
 
+read -r kx ky kw kh <<<"$(ort kosten)"
 QT_QPA_PLATFORM=xcb "$referenz" "$arbeit/referenz.png" || scheitern "no reference drawing"
-convert "$arbeit/referenz.png" -crop 120x20+384+386 +repage "$arbeit/kosten_referenz.png"
+convert "$arbeit/referenz.png" -crop "${kw}x${kh}+$kx+$ky" +repage "$arbeit/kosten_referenz.png"
 
-# The controls, client-area pixels: name x y w h.
-steuerelemente=(
-    "Info 520 20 100 60" "Begriffe 520 100 100 60" "Ende 520 260 100 60"
-    "Werktage 10 334 100 20" "Sa./So. 115 334 80 20" "Feiertage 200 334 200 20"
-    "Werktage_v._27.12 420 334 176 20" "Dauer 92 370 50 25" "- 92 399 20 20" "+ 122 399 20 20"
-    "City 160 366 120 20" "Region_50 160 387 120 20" "Region_200 160 408 120 20"
-    "Fern 160 428 120 20" "Start 510 430 50 20" "Stop 570 430 50 20" "Uhrzeit 282 386 100 50"
-)
+# The controls, client-area pixels: name x y w h, the blanks of a name as underscores.
+steuerelemente=()
+for name in "${namen[@]}"; do
+    steuerelemente+=("${name// /_} $(ort "$name")")
+done
+feld=$(mitte Dauer) liste=$(mitte Uhrzeit-Liste)
 tasten=(Tab shift+Tab Up Down Left Right Home End BackSpace Delete space Return KP_Enter
     Escape ctrl+a ctrl+z ctrl+c ctrl+v ctrl+x Page_Up Page_Down minus plus 0 5 9)
 zeichen=(0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 - + " " , . e x a Z ä ß €)
 
 zufall() { z=$((RANDOM % $1)); }
-# A click in the client area; the program must still run afterwards.
+# klick "X Y" [BUTTON]: a click in the client area; the program must still run afterwards.
 klick() {
-    xdotool mousemove $((ox + $1)) $((oy + $2)) click "${3:-1}"
+    local x y
+    read -r x y <<<"$1"
+    xdotool mousemove $((ox + x)) $((oy + y)) click "${2:-1}"
     sleep 0.03
 }
 
@@ -136,17 +144,17 @@ dialoge_schliessen() {
 pruefen() {
     dialoge_schliessen
     notiere "check"
-    klick 18 344   # Werktage
-    klick 310 394  # 1) 9-12 Uhr
-    klick 168 418  # Region 200
-    klick 117 382  # the duration field
+    klick "$(marke Werktage)"
+    klick "$(erste_zeile Uhrzeit-Liste)" # 1) 9-12 Uhr
+    klick "$(marke "Region 200")"
+    klick "$feld"
     xdotool key ctrl+a
     xdotool type --delay 20 30
     local versuch dunkel abweichend
     for ((versuch = 0; versuch < 20; versuch++)); do
         sleep 0.25
         import -window root "$arbeit/bildschirm.png" || scheitern "no screenshot"
-        convert "$arbeit/bildschirm.png" -crop "120x20+$((ox + 384))+$((oy + 386))" +repage \
+        convert "$arbeit/bildschirm.png" -crop "${kw}x${kh}+$((ox + kx))+$((oy + ky))" +repage \
             "$arbeit/kosten.png"
         dunkel=$(convert "$arbeit/kosten.png" -colorspace gray -threshold 50% -negate \
             -format "%[fx:mean*w*h]" info:)
@@ -175,7 +183,7 @@ aktion() {
         zufall "$h"
         y=$((y + z))
         notiere "click $name at $x,$y"
-        klick "$x" "$y"
+        klick "$x $y"
         local dialog=""
         case $name in
         Info) dialog=Information ;;
@@ -203,18 +211,18 @@ aktion() {
             text+=${zeichen[$z]}
         done
         notiere "type \"$text\" into the field"
-        klick 117 382
+        klick "$feld"
         xdotool type --delay 10 -- "$text"
     elif [ "$z" -lt 95 ]; then
         zufall 2
         notiere "wheel $([ "$z" -eq 0 ] && echo up || echo down) over the list"
-        klick 330 410 $((4 + z))
+        klick "$liste" $((4 + z))
     else
         zufall 630
         x=$z
         zufall 450
         notiere "click at $x,$z"
-        klick "$x" "$z"
+        klick "$x $z"
     fi
     dialoge_schliessen
     schritte=$((schritte + 1))
@@ -235,7 +243,7 @@ done
 
 # The end: "Ende" and Yes, and a clean exit.
 dialoge_schliessen
-klick 570 290
+klick "$(mitte Ende)"
 warte_auf "Telefongebühren" 10 || scheitern "no question after Ende"
 xdotool key Return
 for _ in $(seq 200); do

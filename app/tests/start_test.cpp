@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "anordnung.h"
 #include "dialogvorlagen.h"
 #include "fenster_fixture.h"
 #include "tdrawapp.h"
@@ -19,6 +20,20 @@ class StartTest : public QObject {
             }
         }
         return sichtbar;
+    }
+
+    // The stopwatch's time as it reads on screen, in the backing store of the window's frame.
+    static QString zeitAmSchirm(TDrawWindow* f) {
+        QWidget* rahmen = f->window();
+        QPaintDevice* d = rahmen->backingStore()->paintDevice();
+        if (!d || d->devType() != QInternal::Image) {
+            return {};
+        }
+        const auto* bild = static_cast<const QImage*>(d);
+        const auto& s = schriften::nachZellhoehe(figurenSchrift, figurenGroesse);
+        const QRect kasten =
+            Figurensatz(s).kasten(anordnung::stoppuhrZeit).translated(f->mapTo(rahmen, QPoint()));
+        return Glyphenleser(s, bild->devicePixelRatio()).lesen(*bild, kasten).text;
     }
 
     static void klick(TDrawWindow* f, int id) {
@@ -97,22 +112,20 @@ private slots:
             liste->setCurrentRow(0);
             klick(fenster, 111);
             klick(fenster, 109);
-            QVERIFY(QTest::qWaitFor(
-                [&] {
-                    return !fenster->flaeche().textBei({595, 405}).isEmpty();
-                },
-                2000));
+            QVERIFY(QTest::qWaitFor([&] { return !fenster->stoppuhrText().isEmpty(); }, 2000));
 
             beimNaechstenModalen([&](QWidget* d) {
                 dialogRichtigPlatziert =
                     d->pos() == fenster->mapToGlobal(QPoint(0, 0)) + dialogpunkt(91, 19) &&
                     d->windowHandle()->transientParent() == fenster->window()->windowHandle();
-                // The stopwatch goes on while the dialog is open: its seconds figure moves.
-                const QString beginn = fenster->flaeche().textBei({595, 405});
+                // The stopwatch goes on while the dialog is open: its time moves on the screen.
+                const auto zeit = [&] { return zeitAmSchirm(fenster); };
+                const QString beginn = zeit();
                 uhrLiefWeiter = QTest::qWaitFor(
                     [&] {
-                        const QString jetzt = fenster->flaeche().textBei({595, 405});
-                        return !jetzt.isEmpty() && jetzt != beginn;
+                        const QString jetzt = zeit();
+                        return jetzt != beginn && jetzt.endsWith(" S.") &&
+                               fenster->stoppuhrText().startsWith(jetzt + ",");
                     },
                     3000);
                 QTest::keyClick(d, Qt::Key_Return);

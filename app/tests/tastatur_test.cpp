@@ -72,8 +72,8 @@ private slots:
         taste(Qt::Key_Up);
         QCOMPARE(liste->currentItem()->text(), QString("1) 9-12 Uhr"));
         QCOMPARE(a->fenster->auswahlIndex(), std::int16_t{0});
-        QVERIFY(QTest::qWaitFor([&] { return a->flaeche().textBei({411, 386}) == "16,"; }, 2000));
-        QCOMPARE(a->flaeche().textBei({434, 386}), QString("68 DM"));
+        QCOMPARE(a->fenster->kostenText(), QString("16,68 DM"));
+        QTRY_COMPARE_WITH_TIMEOUT(a->text(anordnung::kosten), QString("16,68 DM"), 2000);
         QCOMPARE(a->fenster->kern().zustand().zone2, std::int16_t{3});
         // Round to the first control again.
         taste(Qt::Key_Tab);

@@ -1,6 +1,6 @@
 """The program as AT-SPI shows it to a screen reader: roles, names and groups, and actions that
-do what a click does. Run by zugang_xvfb.sh on a private accessibility bus; argument: the
-program's process id."""
+do what a click does. Run by zugang_xvfb.sh on a private accessibility bus; arguments: the
+program's process id and the build's `anordnung` tool, which tells where each control stands."""
 
 import subprocess
 import sys
@@ -79,6 +79,13 @@ def aktion(o, *namen):
     return pruefen(False, f"{o.name}: no action {namen} among {vorhanden}")
 
 
+def ort(anordnung, name):
+    """The top left of a control as the window's table has it."""
+    ausgabe = subprocess.run([anordnung, name], capture_output=True, text=True, check=True)
+    x, y, _, _ = (int(z) for z in ausgabe.stdout.split())
+    return x, y
+
+
 def gewaehlt(o):
     return o.getState().contains(pyatspi.STATE_CHECKED)
 
@@ -93,6 +100,7 @@ def beschrieben(wurzel, beschreibung):
 
 def main():
     pid = int(sys.argv[1])
+    anordnung = sys.argv[2]
     app = warte(lambda: anwendung(pid), 20)
     if not pruefen(app, "the program is not on the accessibility bus"):
         return 1
@@ -115,11 +123,9 @@ def main():
 
     # The radio buttons in named groups, at the places the window shows them.
     gruppen = {
-        "Tagesart": [("Werktage", 10, 334), ("Sa./So.", 115, 334),
-                     ("Feiertage, 24.12-26.12, 1.1", 200, 334),
-                     ("Werktage v. 27.12-30.12", 420, 334)],
-        "Zone": [("City", 160, 366), ("Region 50", 160, 387), ("Region 200", 160, 408),
-                 ("Fern", 160, 428)],
+        "Tagesart": ["Werktage", "Sa./So.", "Feiertage, 24.12-26.12, 1.1",
+                     "Werktage v. 27.12-30.12"],
+        "Zone": ["City", "Region 50", "Region 200", "Fern"],
     }
     knopf = {}
     for name, erwartet in gruppen.items():
@@ -127,13 +133,14 @@ def main():
         if not pruefen(g, f"no group {name}"):
             continue
         radios = kinder(g)
-        pruefen([r.name for r in radios] == [e[0] for e in erwartet],
+        pruefen([r.name for r in radios] == erwartet,
                 f"group {name} holds {[r.name for r in radios]}")
-        for r, (rname, x, y) in zip(radios, erwartet):
+        for r, rname in zip(radios, erwartet):
+            x, y = ort(anordnung, rname)
             knopf[rname] = r
             pruefen(r.getRole() == pyatspi.ROLE_RADIO_BUTTON, f"{rname} is no radio button")
-            ort = r.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-            pruefen((ort.x, ort.y) == (x, y), f"{rname} at {ort.x},{ort.y}, not {x},{y}")
+            lage = r.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+            pruefen((lage.x, lage.y) == (x, y), f"{rname} at {lage.x},{lage.y}, not {x},{y}")
     if fehler:
         return 1
 

@@ -4,10 +4,11 @@
 #   atspi: runs zugang_atspi.py against it (roles, names, groups, actions through AT-SPI).
 #   orca:  runs Orca headless, drives the program by keyboard alone and checks what Orca spoke
 #          (its debug log has each utterance as a "SPEECH OUTPUT" line).
-# Both fail when the program writes an accessibility warning.
-# Usage: zugang_xvfb.sh PROGRAM WORK_DIR atspi|orca
+# Both fail when the program writes an accessibility warning. ANORDNUNG, the build's table of
+# the controls' positions, tells zugang_atspi.py where the controls must be.
+# Usage: zugang_xvfb.sh PROGRAM ANORDNUNG WORK_DIR atspi|orca
 set -u
-programm=$1 arbeit=$2 art=$3
+programm=$1 anordnung=$2 arbeit=$3 art=$4
 hier=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${TG_PRIVATER_BUS:-}" ]; then
@@ -61,7 +62,7 @@ ohneWarnungen() {
 
 if [ "$art" = atspi ]; then
     starten
-    /usr/bin/python3 "$hier/zugang_atspi.py" "$prog" 2>&1 || scheitern "AT-SPI checks"
+    /usr/bin/python3 "$hier/zugang_atspi.py" "$prog" "$anordnung" 2>&1 || scheitern "AT-SPI checks"
     ohneWarnungen
     echo "PASS"
     exit 0

@@ -1,32 +1,28 @@
 #include <benchmark/benchmark.h>
 
-#include "../tests/protokoll.h"
-#include "rechenkern.h"
+#include "../tests/testeingaben.h"
 
 namespace {
 
-// The recording stand-in, emptied after each tick so memory stays flat.
-class Fenster : public Protokoll {};
-
-void einrichten(Rechenkern& kern, Protokoll& fenster, bool stoppuhr) {
+void einrichten(Rechenkern& kern, Testeingaben& fenster, bool stoppuhr) {
     kern.zustand().bild = 1;
     kern.zustand().zone2 = 3;
     fenster.auswahl = 0;
     fenster.feld = "30";
     if (stoppuhr) {
-        kern.CmStart();
+        kern.CmStart(fenster.zeit);
     }
 }
 
+// One recalculation and the values the window would show.
 void tick(benchmark::State& state, bool stoppuhr) {
-    Fenster fenster;
-    Rechenkern kern(fenster);
+    Testeingaben fenster;
+    Rechenkern kern;
     einrichten(kern, fenster, stoppuhr);
     for (auto _ : state) {
         ++fenster.zeit;
-        kern.Berechnung();
-        benchmark::DoNotOptimize(fenster.eintraege.data());
-        fenster.eintraege.clear();
+        benchmark::DoNotOptimize(kern.Berechnung(fenster()));
+        benchmark::DoNotOptimize(kern.anzeige());
     }
 }
 

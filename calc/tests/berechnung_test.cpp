@@ -1,30 +1,13 @@
 #include <QtTest>
 
-#include "liste.h"
-#include "protokoll.h"
-#include "rechenkern.h"
+#include "testeingaben.h"
 
 namespace {
 
-const QString leer23 = "Text \"                       \" @384,386";
-
-// The requests that draw `dm`,`pf` DM on the cost line, whose comma stands at 429.
-QStringList kosten(int dm, int pf) {
-    const int spalte = dm >= 100 ? 402 : dm >= 10 ? 411 : 420;
-    QStringList l{QString("Weiss bis %1 @384,386").arg(spalte),
-                  QString("Text2 %1 @%2,386").arg(dm).arg(spalte)};
-    if (pf >= 10) {
-        l << QString("Text3 %1 @434,386").arg(pf);
-    } else {
-        l << "Text \"0\" @434,386" << QString("Text3 %1 @443,386").arg(pf);
-    }
-    return l << "Weiss bis 505 @486,386";
-}
-
 // A window with a day type, a zone and a selection, and the core that computes for it.
 struct Aufbau {
-    Protokoll fenster;
-    Rechenkern kern{fenster};
+    Testeingaben fenster;
+    Rechenkern kern;
 
     Aufbau(std::int16_t bild, std::int16_t zone, std::int16_t auswahl, std::string feld) {
         kern.zustand().bild = bild;
@@ -32,10 +15,15 @@ struct Aufbau {
         fenster.auswahl = auswahl;
         fenster.feld = std::move(feld);
     }
-    QStringList tick() {
-        kern.Berechnung();
-        return liste(fenster.nehmen());
+    // One tick, and the cost it leaves on show.
+    QString tick() {
+        letzter = kern.Berechnung(fenster());
+        return kosten();
     }
+    QString kosten() const {
+        return QString::fromStdString(geldanzeige::text(kern.anzeige().kosten));
+    }
+    Schritt letzter;
 };
 
 } // namespace
@@ -46,15 +34,11 @@ class BerechnungTest : public QObject {
 private slots:
     void dauerAusDemFeld_data();
     void dauerAusDemFeld();
-    void typischeAnfrage();
-    void ohneZoneWirdNichtsGezeichnet();
+    void kostenDerAnfrage_data();
+    void kostenDerAnfrage();
     void ohneAuswahlBleibtDieLetzteAnzeige();
-    void leeresFeldZeigtNull();
-    void blankNurBeiGeaenderterKosten();
-    void neuerTagestypBehaeltKosten();
-    void zonenwechselWirktBeimNaechstenTick();
-    void kostenZeichnenWieZuletzt();
-    void indexDenDerTagestypNichtHat();
+    void eingabenWirkenBeimNaechstenTick();
+    void anzeigeOhneStoppuhr();
 };
 
 void BerechnungTest::dauerAusDemFeld_data() {
@@ -76,97 +60,106 @@ void BerechnungTest::dauerAusDemFeld_data() {
     QTest::newRow("control characters") << QByteArray("\x1b[2J30") << 0 << false;
 }
 
+// The field is read and range-tested on every tick, with or without a zone; a number out of
+// range asks the window to empty the field.
 void BerechnungTest::dauerAusDemFeld() {
     QFETCH(QByteArray, text);
     QFETCH(int, minuten);
     QFETCH(bool, geleert);
 
-    // No zone: the field is still read and range-tested, but nothing is computed.
-    Aufbau a(1, 0, 0, text.toStdString());
-    const auto anfragen = a.tick();
-    QCOMPARE(int{a.kern.zustand().eingabe_in_zahl}, minuten);
-    QCOMPARE(a.kern.zustand().eingabe_in_zahl2, static_cast<float>(minuten * 60));
-    QCOMPARE(anfragen, geleert ? QStringList{"Leeren"} : QStringList{});
-    QCOMPARE(a.fenster.feld.empty(), geleert || text.isEmpty());
-    if (geleert) {
-        QCOMPARE(a.tick(), QStringList{});
-        QCOMPARE(int{a.kern.zustand().eingabe_in_zahl}, 0);
+    for (const std::int16_t zone : {0, 3}) {
+        Aufbau a(1, zone, 0, text.toStdString());
+        a.tick();
+        QCOMPARE(int{a.kern.zustand().eingabe_in_zahl}, minuten);
+        QCOMPARE(a.kern.zustand().eingabe_in_zahl2, static_cast<float>(minuten * 60));
+        QCOMPARE(a.letzter.feldLeeren, geleert);
+        QVERIFY(!a.letzter.piepen);
     }
 }
 
-void BerechnungTest::typischeAnfrage() {
-    Aufbau a(1, 3, 0, "30");
-    QCOMPARE(a.tick(), QStringList{leer23} + kosten(16, 68));
-    QCOMPARE(a.kern.zustand().tarifzeit, 0.0f);
-    QCOMPARE(a.kern.zustand().geld2, 1668.0f);
-    QCOMPARE(a.fenster.falscheSchrift, 0);
-    // The figures are drawn on every tick; the blanks only when the cost changed.
-    QCOMPARE(a.tick(), kosten(16, 68));
+void BerechnungTest::kostenDerAnfrage_data() {
+    QTest::addColumn<int>("bild");
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<int>("auswahl");
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<QString>("kosten");
+
+    // Weekdays 9-12 Uhr, Region 200: 1800 s at 13 s a unit, 139 units.
+    QTest::newRow("typical request") << 1 << 3 << 0 << "30"
+                                     << "16,68 DM";
+    QTest::newRow("City 9-12 Uhr") << 1 << 1 << 0 << "30"
+                                   << "2,40 DM";
+    QTest::newRow("Fern, largest duration") << 1 << 4 << 0 << "545"
+                                            << "327,00 DM";
+    QTest::newRow("one minute, one unit") << 1 << 1 << 0 << "1"
+                                          << "0,12 DM";
+    QTest::newRow("Pfennig below ten") << 1 << 4 << 2 << "30"
+                                       << "10,08 DM";
+    QTest::newRow("weekend") << 2 << 3 << 0 << "30"
+                             << "9,60 DM";
+    QTest::newRow("empty field") << 2 << 4 << 1 << ""
+                                 << "0,00 DM";
+    QTest::newRow("no zone") << 1 << 0 << 0 << "30"
+                             << "0,00 DM";
+    QTest::newRow("index the day type lacks") << 2 << 1 << 2 << "30"
+                                              << "0,00 DM";
+    QTest::newRow("field out of range") << 1 << 3 << 0 << "546"
+                                        << "0,00 DM";
 }
 
-void BerechnungTest::ohneZoneWirdNichtsGezeichnet() {
-    Aufbau a(1, 0, 0, "30");
-    QCOMPARE(a.tick(), QStringList{});
-    QCOMPARE(static_cast<double>(a.kern.zustand().geld), 0.0);
+void BerechnungTest::kostenDerAnfrage() {
+    QFETCH(int, bild);
+    QFETCH(int, zone);
+    QFETCH(int, auswahl);
+    QFETCH(QString, feld);
+    QFETCH(QString, kosten);
+
+    Aufbau a(static_cast<std::int16_t>(bild), static_cast<std::int16_t>(zone),
+             static_cast<std::int16_t>(auswahl), feld.toStdString());
+    QCOMPARE(a.kosten(), QString("0,00 DM"));
+    QCOMPARE(a.tick(), kosten);
+    // The same inputs, the same figures.
+    QCOMPARE(a.tick(), kosten);
 }
 
+// Without a time window nothing is computed: the last cost stays on show.
 void BerechnungTest::ohneAuswahlBleibtDieLetzteAnzeige() {
     Aufbau a(1, 1, -1, "30");
-    QCOMPARE(a.tick(), kosten(0, 0));
+    QCOMPARE(a.tick(), QString("0,00 DM"));
     QCOMPARE(a.kern.zustand().tarifzeit, -1.0f);
-
     a.fenster.auswahl = 0;
-    QCOMPARE(a.tick(), QStringList{leer23} + kosten(2, 40));
+    QCOMPARE(a.tick(), QString("2,40 DM"));
     a.fenster.auswahl = -1;
     a.fenster.feld = "500";
-    QCOMPARE(a.tick(), kosten(2, 40));
+    QCOMPARE(a.tick(), QString("2,40 DM"));
 }
 
-void BerechnungTest::leeresFeldZeigtNull() {
-    Aufbau a(2, 4, 1, "");
-    QCOMPARE(a.tick(), kosten(0, 0));
-}
-
-// 1 minute is 1 unit both at 90 s and at 150 s: no blanks for the second selection.
-void BerechnungTest::blankNurBeiGeaenderterKosten() {
-    Aufbau a(1, 1, 0, "1");
-    QCOMPARE(a.tick().first(), leer23);
-    a.fenster.auswahl = 2;
-    QCOMPARE(a.tick(), kosten(0, 12));
+// A new day type, zone or selection shows with the next tick; a new day type keeps the cost
+// until a window of its own is chosen.
+void BerechnungTest::eingabenWirkenBeimNaechstenTick() {
+    Aufbau a(1, 1, 0, "30");
+    QCOMPARE(a.tick(), QString("2,40 DM"));
     a.kern.zustand().zone2 = 3;
-    QCOMPARE(a.tick().first(), leer23);
-}
-
-void BerechnungTest::neuerTagestypBehaeltKosten() {
-    Aufbau a(1, 3, 0, "30");
-    a.tick();
+    QCOMPARE(a.kosten(), QString("2,40 DM"));
+    QCOMPARE(a.tick(), QString("16,68 DM"));
     a.kern.zustand().bild = 2;
     a.fenster.auswahl = -1;
-    QCOMPARE(a.tick(), kosten(16, 68));
+    QCOMPARE(a.tick(), QString("16,68 DM"));
+    QCOMPARE(int{a.kern.anzeige().bild}, 2);
     a.fenster.auswahl = 0;
-    QCOMPARE(a.tick(), QStringList{leer23} + kosten(9, 60));
+    QCOMPARE(a.tick(), QString("9,60 DM"));
 }
 
-void BerechnungTest::zonenwechselWirktBeimNaechstenTick() {
-    Aufbau a(1, 1, 0, "30");
-    QCOMPARE(a.tick().mid(1), kosten(2, 40));
-    a.kern.zustand().zone2 = 3;
-    QCOMPARE(a.tick(), QStringList{leer23} + kosten(16, 68));
-}
-
-void BerechnungTest::kostenZeichnenWieZuletzt() {
-    Aufbau a(1, 4, 2, "30");
-    a.kern.kostenZeichnen();
-    QCOMPARE(liste(a.fenster.nehmen()), kosten(0, 0));
+// Before the stopwatch has run, the window shows no stopwatch figures.
+void BerechnungTest::anzeigeOhneStoppuhr() {
+    Aufbau a(1, 3, 0, "30");
     a.tick();
-    a.kern.kostenZeichnen();
-    QCOMPARE(liste(a.fenster.nehmen()), kosten(10, 8));
-}
-
-void BerechnungTest::indexDenDerTagestypNichtHat() {
-    Aufbau a(2, 1, 2, "30");
-    QCOMPARE(a.tick(), kosten(0, 0));
-    QCOMPARE(static_cast<double>(a.kern.zustand().geld), 0.0);
+    const Anzeige z = a.kern.anzeige();
+    QVERIFY(!z.stoppuhr);
+    QCOMPARE(z.minuten, 0);
+    QCOMPARE(int{z.sekunden}, 0);
+    QCOMPARE(z.stoppuhrKosten, geldanzeige::Betrag{});
+    QCOMPARE(z.kosten, (geldanzeige::Betrag{16, 68}));
 }
 
 QTEST_APPLESS_MAIN(BerechnungTest)

@@ -5,7 +5,6 @@
 
 #include "geldanzeige.h"
 #include "kosten.h"
-#include "protokoll.h"
 
 using namespace tarif;
 
@@ -52,68 +51,36 @@ void KostenTest::einheitenRundenAuf() {
 void KostenTest::geldanzeigeBeispiele_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("pfennig");
-    QTest::addColumn<QStringList>("texte");
+    QTest::addColumn<QString>("liest");
 
-    // The comma stands at 429 for every figure: five digits of 9 pixels from the box's left
-    // edge at 384; the Pfennig follow at 434, right after the comma's 4.5 pixels.
-    const QString links = "Weiss bis %1 @384,386";
-    const QString rechts = "Weiss bis 505 @486,386";
-    QTest::newRow("0 units") << 0 << 0
-                             << QStringList{links.arg(420), "Text2 0 @420,386",
-                                            "Text \"0\" @434,386", "Text3 0 @443,386", rechts};
-    QTest::newRow("1 unit") << 1 << 12
-                            << QStringList{links.arg(420), "Text2 0 @420,386", "Text3 12 @434,386",
-                                           rechts};
-    QTest::newRow("9 units") << 9 << 108
-                             << QStringList{links.arg(420), "Text2 1 @420,386",
-                                            "Text \"0\" @434,386", "Text3 8 @443,386", rechts};
-    QTest::newRow("25 units") << 25 << 300
-                              << QStringList{links.arg(420), "Text2 3 @420,386",
-                                             "Text \"0\" @434,386", "Text3 0 @443,386", rechts};
-    QTest::newRow("84 units") << 84 << 1008
-                              << QStringList{links.arg(411), "Text2 10 @411,386",
-                                             "Text \"0\" @434,386", "Text3 8 @443,386", rechts};
-    QTest::newRow("139 units") << 139 << 1668
-                               << QStringList{links.arg(411), "Text2 16 @411,386",
-                                              "Text3 68 @434,386", rechts};
-    QTest::newRow("834 units") << 834 << 10008
-                               << QStringList{links.arg(402), "Text2 100 @402,386",
-                                              "Text \"0\" @434,386", "Text3 8 @443,386", rechts};
-    QTest::newRow("2725 units") << 2725 << 32700
-                                << QStringList{links.arg(402), "Text2 327 @402,386",
-                                               "Text \"0\" @434,386", "Text3 0 @443,386", rechts};
-    QTest::newRow("1000 DM") << 8334 << 100008
-                             << QStringList{links.arg(393), "Text2 1000 @393,386",
-                                            "Text \"0\" @434,386", "Text3 8 @443,386", rechts};
+    QTest::newRow("0 units") << 0 << 0 << "0,00 DM";
+    QTest::newRow("1 unit") << 1 << 12 << "0,12 DM";
+    QTest::newRow("9 units") << 9 << 108 << "1,08 DM";
+    QTest::newRow("25 units") << 25 << 300 << "3,00 DM";
+    QTest::newRow("84 units") << 84 << 1008 << "10,08 DM";
+    QTest::newRow("139 units") << 139 << 1668 << "16,68 DM";
+    QTest::newRow("834 units") << 834 << 10008 << "100,08 DM";
+    QTest::newRow("2725 units") << 2725 << 32700 << "327,00 DM";
+    QTest::newRow("1000 DM") << 8334 << 100008 << "1000,08 DM";
     // Past 32 767 DM, where a 16-bit figure would stop.
-    QTest::newRow("60 days at 12 s")
-        << 432000 << 5184000
-        << QStringList{"Text2 51840 @384,386", "Text \"0\" @434,386", "Text3 0 @443,386", rechts};
-    // Beyond five digits the figure stays in its box and the comma moves right.
-    QTest::newRow("six digits") << 1000000 << 12000000
-                                << QStringList{"Text2 120000 @384,386", "Text \"0\" @443,386",
-                                               "Text3 0 @452,386", "Weiss bis 505 @495,386"};
+    QTest::newRow("60 days at 12 s") << 432000 << 5184000 << "51840,00 DM";
+    QTest::newRow("six digits") << 1000000 << 12000000 << "120000,00 DM";
 }
 
 void KostenTest::geldanzeigeBeispiele() {
     QFETCH(int, n);
     QFETCH(int, pfennig);
-    QFETCH(QStringList, texte);
+    QFETCH(QString, liest);
 
     float P = -1;
     long double R = -1;
     geldanzeige::berechnen(kostenDM(n), P, R);
     QCOMPARE(P, static_cast<float>(pfennig));
     QCOMPARE(static_cast<double>(R), static_cast<double>(pfennig % 100));
-
-    Protokoll p;
-    geldanzeige::zeichnen(p, P, R, geldanzeige::kostenzeile);
-    QStringList gezeichnet;
-    for (const auto& e : p.nehmen()) {
-        gezeichnet << QString::fromStdString(e);
-    }
-    QCOMPARE(gezeichnet, texte);
-    QCOMPARE(p.falscheSchrift, 0);
+    const geldanzeige::Betrag b = geldanzeige::betrag(P, R);
+    QCOMPARE(qint64{b.dm}, qint64{pfennig / 100});
+    QCOMPARE(int{b.pfennig}, pfennig % 100);
+    QCOMPARE(QString::fromStdString(geldanzeige::text(b)), liest);
 }
 
 // Rounding the Pfennig value to float makes it exactly 12 n; truncating the unrounded product

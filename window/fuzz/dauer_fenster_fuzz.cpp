@@ -1,8 +1,8 @@
 // libFuzzer target: the whole input path of the duration in the real window. The input is a
 // text and a program: bytes of the text are typed key by key, pasted through the clipboard,
 // set as the field's text, the field is stepped with "-" and "+" and recalculated, and after
-// every step the field, the counted minutes and the painted cost line are checked against the
-// model. The request is fixed: Werktage, "1) 9-12 Uhr", Region 200 (13 s a unit).
+// every step the field, the counted minutes and the cost line the window shows are checked
+// against the model. The request is fixed: Werktage, "1) 9-12 Uhr", Region 200 (13 s a unit).
 //
 // Input: TEXT 0xFF PROGRAM, split at the last 0xFF; without one the whole input is the text
 // and a program that goes through every way of input once: typed (its first 64 bytes), set,

@@ -6,7 +6,6 @@
 
 #include "tdrawwindow.h"
 #include "tframewindow.h"
-#include "zeichenflaeche.h"
 
 struct Fensterzugang::Teile {
     TDrawWindow* fenster = nullptr;
@@ -42,14 +41,14 @@ void Fensterzugang::plus() {
     teile->klick(120);
 }
 void Fensterzugang::berechnung() {
-    teile->fenster->Berechnung();
+    teile->fenster->aktualisieren();
 }
 bool Fensterzugang::rechnetSofort() const {
     // Every change of the field and every command recalculates at once.
     return true;
 }
 QString Fensterzugang::kostenzeile() {
-    return teile->fenster->flaeche().zeile(386).text;
+    return teile->fenster->kostenText();
 }
 const Zustand& Fensterzugang::zustand() {
     return teile->fenster->kern().zustand();

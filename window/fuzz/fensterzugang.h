@@ -18,12 +18,12 @@ public:
     // A click on "-" or "+".
     void minus();
     void plus();
-    // One recalculation tick, as the timer runs it.
+    // One recalculation, as the timer's step runs it, with the figures painted.
     void berechnung();
     // True when the window recalculates at once on every change of the field and after every
     // command; false when only its timer's tick does.
     bool rechnetSofort() const;
-    // The cost line as painted, e.g. "16,68 DM".
+    // The cost line as the window shows it, e.g. "16,68 DM".
     QString kostenzeile();
     const Zustand& zustand();
 

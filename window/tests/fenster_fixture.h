@@ -1,25 +1,44 @@
 #pragma once
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <map>
 #include <memory>
 
+#include "anordnung.h"
+#include "figuren.h"
+#include "glyphenleser.h"
 #include "ressourcen.h"
+#include "tarifbild.h"
 #include "tdrawwindow.h"
 #include "tframewindow.h"
+
+// The program's window on a clock of the test's own, in milliseconds: it stands still unless
+// the test moves it, so the stopwatch shows exactly what the test sets.
+class Uhrfenster : public TDrawWindow {
+public:
+    explicit Uhrfenster(Vorlagensuche vorlagen = nullptr) : TDrawWindow(nullptr, vorlagen) {}
+    std::int64_t jetzt = 7'000'000'005;
+
+protected:
+    std::int64_t millisekunden() const override { return jetzt; }
+};
 
 // The program's window in a frame on screen, as the application makes it; with the
 // application's dialog templates in `vorlagen`, the welcome dialog opens first.
 struct Fensteraufbau {
     TFrameWindow* rahmen = nullptr;
-    TDrawWindow* fenster = nullptr;
+    Uhrfenster* fenster = nullptr;
     std::unique_ptr<TFrameWindow> besitz;
 
     explicit Fensteraufbau(Vorlagensuche vorlagen = nullptr) {
-        fenster = new TDrawWindow(nullptr, vorlagen);
+        fenster = new Uhrfenster(vorlagen);
         rahmen = new TFrameWindow(nullptr, "Test", fenster);
         besitz.reset(rahmen);
         rahmen->show();
@@ -34,33 +53,108 @@ struct Fensteraufbau {
         QWidget* w = mitId(id);
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
     }
-    Zeichenflaeche& flaeche() const { return fenster->flaeche(); }
-    // True when the rectangle shows tariff table `bild` as the window copies it, at (-5, -5).
-    bool zeigtBild(int bild, QRect r) const {
-        const auto daten = ressourcen::bitmap(bild);
-        const QImage vorlage = QImage::fromData(daten.data(), static_cast<int>(daten.size()));
-        const QImage& b = flaeche().bildDaten();
+    QLineEdit* feld() const { return qobject_cast<QLineEdit*>(mitId(110)); }
+    QListWidget* liste() const { return qobject_cast<QListWidget*>(mitId(115)); }
+    // Werktage, "1) 9-12 Uhr", the zone `zone` and the duration `minuten`.
+    void anfrage(int zone, const QString& minuten) const {
+        klick(103);
+        liste()->setCurrentRow(0);
+        klick(zone);
+        feld()->setText(minuten);
+    }
+    // The stopwatch as if started `sekunden` ago, and the timer's step.
+    void gelaufen(long sekunden) const {
+        auto& z = fenster->kern().zustand();
+        z.start_zeit = static_cast<std::int32_t>(fenster->uhr() - sekunden);
+        z.start_zeit2 = z.start_zeit;
+        fenster->EvTimer(1);
+    }
+
+    // The window's pixels as they stand on screen, in its frame's backing store, at the
+    // device's pixel ratio: only what the window repainted is new there. With `malen`, what
+    // was asked to be painted is painted first, as the next frame does.
+    QImage schirm(bool malen = true) const {
+        if (malen) {
+            QCoreApplication::processEvents();
+        }
+        QPaintDevice* d = rahmen->backingStore()->paintDevice();
+        if (!d || d->devType() != QInternal::Image) {
+            return {};
+        }
+        const auto* b = static_cast<const QImage*>(d);
+        const qreal v = b->devicePixelRatio();
+        const QPoint ecke = fenster->mapTo(rahmen, QPoint(0, 0));
+        QImage bild =
+            b->copy(QRect(QPoint(qRound(ecke.x() * v), qRound(ecke.y() * v)),
+                          QSize(qRound(fenster->width() * v), qRound(fenster->height() * v))))
+                .convertToFormat(QImage::Format_RGB32);
+        bild.setDevicePixelRatio(v);
+        return bild;
+    }
+    // The window painted whole, from its state.
+    QImage neuGemalt() const {
+        return fenster->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    static const schriften::Schrift& figurenschrift() {
+        return schriften::nachZellhoehe(figurenSchrift, figurenGroesse);
+    }
+    // The box of a row of figures, as far as it lies in the window.
+    QRect kasten(const anordnung::Zeile& zeile) const {
+        return Figurensatz(figurenschrift()).kasten(zeile) & fenster->rect();
+    }
+    const Glyphenleser& leser(qreal verhaeltnis) const {
+        auto& l = leserJeVerhaeltnis[verhaeltnis];
+        if (!l) {
+            l = std::make_unique<Glyphenleser>(figurenschrift(), verhaeltnis);
+        }
+        return *l;
+    }
+    // The figures in the logical rectangle `r` of `bild`, read from its pixels.
+    Glyphenleser::Gelesen lesen(const QImage& bild, QRect r) const {
+        return leser(bild.devicePixelRatio()).lesen(bild, r);
+    }
+    // A row as it reads on screen.
+    QString text(const anordnung::Zeile& zeile) const {
+        return lesen(schirm(), kasten(zeile)).text;
+    }
+
+    // True when the rectangle of `bild`, in its own pixels, shows tariff table `nr` as the
+    // window places it, drawn for the image's pixel ratio.
+    static bool zeigtBild(const QImage& bild, int nr, QRect r) {
+        const QImage vorlage =
+            tarifbild(nr, bild.devicePixelRatio()).convertToFormat(QImage::Format_RGB32);
+        const QPoint versatz = -anordnung::bildEcke * bild.devicePixelRatio();
         for (int y = r.top(); y <= r.bottom(); ++y) {
             for (int x = r.left(); x <= r.right(); ++x) {
-                if (b.pixel(x, y) != vorlage.pixel(x + 5, y + 5)) {
+                if (bild.pixel(x, y) != vorlage.pixel(x + versatz.x(), y + versatz.y())) {
                     return false;
                 }
             }
         }
         return true;
     }
-    // True when some pixel of the rectangle is not white.
-    bool bemalt(QRect r) const {
-        const QImage& b = flaeche().bildDaten();
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            for (int x = r.left(); x <= r.right(); ++x) {
-                if (b.pixel(x, y) != qRgb(255, 255, 255)) {
+    // True when some pixel of the logical rectangle `r` of `bild` is not white.
+    static bool bemalt(const QImage& bild, QRect r) {
+        const QImage teil = ausschnitt(bild, r);
+        for (int y = 0; y < teil.height(); ++y) {
+            for (int x = 0; x < teil.width(); ++x) {
+                if (teil.pixel(x, y) != qRgb(255, 255, 255)) {
                     return true;
                 }
             }
         }
         return false;
     }
+    // The part of `bild` in the logical rectangle `r`.
+    static QImage ausschnitt(const QImage& bild, QRect r) {
+        const qreal v = bild.devicePixelRatio();
+        return bild.copy(QRect(QPoint(qRound(r.x() * v), qRound(r.y() * v)),
+                               QSize(qRound(r.width() * v), qRound(r.height() * v))));
+    }
+
+private:
+    mutable std::map<qreal, std::unique_ptr<Glyphenleser>> leserJeVerhaeltnis;
 };
 
 // Runs `waehrend` as soon as a modal window is open, then answers it with `antwort`.

@@ -20,40 +20,26 @@ const Betrag betraege[] = {
 
 } // namespace
 
-// The figures the window paints, read back from its pixels as a user reads them.
+// The figures the window paints, read back from its pixels on screen as a user reads them.
 class FigurenTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Fensteraufbau> a;
-    std::unique_ptr<Glyphenleser> leser;
 
-    qreal verhaeltnis() const { return a->flaeche().bildDaten().devicePixelRatio(); }
-    // The row at `y` from `links` up to `rechts` (exclusive), as it reads.
-    Glyphenleser::Gelesen lesen(int links, int rechts, int y) const {
-        return leser->lesen(a->flaeche().bildDaten(),
-                            QRect(links, y, rechts - links, schrift().zellhoehe));
+    qreal verhaeltnis() const { return a->fenster->devicePixelRatioF(); }
+    // From the frame line on the stopwatch's left to the window's right edge.
+    QRect rechtsDerLinie(const anordnung::Zeile& z) const {
+        const int x = anordnung::linien[0].von.x() + 1;
+        return QRect(x, z.y, a->fenster->width() - x, Fensteraufbau::figurenschrift().zellhoehe);
     }
-    static const schriften::Schrift& schrift() {
-        return schriften::nachZellhoehe("Times New Roman", 20);
-    }
-    int breite() const { return a->flaeche().groesse().width(); }
-    QString kosten() const { return lesen(geldanzeige::stoppuhrzeile.links, breite(), 380).text; }
-    QString zeit() const { return lesen(geldanzeige::stoppuhrzeile.links, breite(), 405).text; }
-    QListWidget* liste() const { return qobject_cast<QListWidget*>(a->mitId(115)); }
+    QString kosten() const { return a->text(anordnung::stoppuhrKosten); }
+    QString zeit() const { return a->text(anordnung::stoppuhrZeit); }
     // Weekdays, "1) 9-12 Uhr", Fern: 12 s a unit; the longest duration, which no test reaches.
     void stoppuhrBereit() {
-        a->klick(103);
-        a->klick(114);
-        liste()->setCurrentRow(0);
-        qobject_cast<QLineEdit*>(a->mitId(110))->setText("545");
+        a->anfrage(114, "545");
         a->klick(109);
-    }
-    // The stopwatch as if started `sekunden` ago, and one step drawn.
-    void gelaufen(long sekunden) {
-        auto& z = a->fenster->kern().zustand();
-        z.start_zeit = static_cast<std::int32_t>(a->fenster->uhr() - sekunden);
-        z.start_zeit2 = z.start_zeit;
-        a->fenster->Berechnung();
+        // What Start shows comes with the next frame.
+        QCoreApplication::processEvents();
     }
     // The time line as the stopwatch's own figures say it should read.
     QString zeitNachZustand() const {
@@ -64,27 +50,26 @@ class FigurenTest : public QObject {
     }
 
 private slots:
-    void init() {
-        a = std::make_unique<Fensteraufbau>();
-        leser = std::make_unique<Glyphenleser>(schrift(), verhaeltnis());
-    }
-    void cleanup() {
-        leser.reset();
-        a.reset();
-    }
+    void init() { a = std::make_unique<Fensteraufbau>(); }
+    void cleanup() { a.reset(); }
 
     void betraegeAusDenPixeln_data() {
-        QTest::addColumn<int>("zeile");
-        QTest::newRow("Kosten") << 0;
-        QTest::newRow("Stoppuhr") << 1;
+        QTest::addColumn<bool>("stoppuhr");
+        QTest::newRow("Kosten") << false;
+        QTest::newRow("Stoppuhr") << true;
     }
     // Every amount up to five DM digits reads as itself, its comma in one column, the DM
-    // digits ending where the comma begins and the Pfennig right after it; drawn upwards and
-    // then downwards over each other, so an earlier, longer figure leaves nothing behind.
+    // digits ending where the comma begins and the Pfennig right after it; shown upwards and
+    // then downwards one after another, so an earlier, longer figure leaves nothing behind.
+    // The stopwatch's amounts come from its steps; the cost of the entered duration cannot
+    // reach four DM digits, so its amounts are set in the state and the window painted anew.
     void betraegeAusDenPixeln() {
-        QFETCH(int, zeile);
-        const geldanzeige::Zeile z = zeile ? geldanzeige::stoppuhrzeile : geldanzeige::kostenzeile;
-        const int rechts = std::min<int>(z.rechts, breite());
+        QFETCH(bool, stoppuhr);
+        const anordnung::Zeile& z = stoppuhr ? anordnung::stoppuhrKosten : anordnung::kosten;
+        const QRect kasten = a->kasten(z);
+        if (stoppuhr) {
+            stoppuhrBereit();
+        }
         std::vector<const Betrag*> folge;
         for (const auto& b : betraege) {
             folge.push_back(&b);
@@ -94,11 +79,14 @@ private slots:
         }
         qreal kommaSpalte = -1, abstand = -1;
         for (const Betrag* b : folge) {
-            float P = 0;
-            long double R = 0;
-            geldanzeige::berechnen(tarif::kostenDM(b->einheiten), P, R);
-            geldanzeige::zeichnen(*a->fenster, P, R, z);
-            const auto g = lesen(z.links, rechts, z.y);
+            if (stoppuhr) {
+                a->gelaufen(b->einheiten * 12);
+            } else {
+                auto& zustand = a->fenster->kern().zustand();
+                geldanzeige::berechnen(tarif::kostenDM(b->einheiten), zustand.geld2, zustand.rest);
+                a->fenster->repaint();
+            }
+            const auto g = a->lesen(a->schirm(false), kasten);
             QCOMPARE(g.text, QString(b->liest));
             const auto komma = std::find_if(g.zeichen.begin(), g.zeichen.end(),
                                             [](const auto& c) { return c.c == ','; });
@@ -113,12 +101,15 @@ private slots:
             QCOMPARE(nachher.x - komma->x, abstand);
             // The last DM digit's advance ends at the comma; the Pfennig start within a
             // device pixel of the comma's end.
-            QCOMPARE(vorher.x + leser->vorschub(vorher.c), komma->x);
-            const qreal luecke = nachher.x - (komma->x + leser->vorschub(','));
+            const Glyphenleser& leser = a->leser(verhaeltnis());
+            QCOMPARE(vorher.x + leser.vorschub(vorher.c), komma->x);
+            const qreal luecke = nachher.x - (komma->x + leser.vorschub(','));
             QVERIFY2(luecke >= 0 && luecke <= std::ceil(verhaeltnis()), qPrintable(b->liest));
-            // Within its box.
-            QVERIFY(g.inkLinks >= z.links * verhaeltnis());
-            QVERIFY(g.inkRechts < rechts * verhaeltnis());
+            // Within its box, and nothing of it outside.
+            QVERIFY(g.inkLinks >= kasten.left() * verhaeltnis());
+            QVERIFY(g.inkRechts < (kasten.right() + 1) * verhaeltnis());
+            QCOMPARE(a->lesen(a->schirm(false), rechtsDerLinie(z)).text,
+                     stoppuhr ? QString(b->liest) : QString());
         }
     }
 
@@ -137,17 +128,13 @@ private slots:
         QFETCH(QString, kosten);
         QFETCH(QString, zeit);
         stoppuhrBereit();
-        // A second may pass between setting the start and the step: try again then.
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                gelaufen(sekunden);
-                return this->zeit() == zeit;
-            },
-            5000));
+        a->gelaufen(sekunden);
+        QCOMPARE(this->zeit(), zeit);
         QCOMPARE(this->kosten(), kosten);
-        for (int y : {380, 405}) {
-            const auto g = lesen(506, breite(), y);
-            QVERIFY(g.inkLinks >= 510 * verhaeltnis());
+        QCOMPARE(a->fenster->stoppuhrText(), zeit + ", " + kosten);
+        for (const auto* z : {&anordnung::stoppuhrKosten, &anordnung::stoppuhrZeit}) {
+            const auto g = a->lesen(a->schirm(), rechtsDerLinie(*z));
+            QVERIFY(g.inkLinks >= z->links * verhaeltnis());
         }
     }
 
@@ -155,45 +142,45 @@ private slots:
     // the tail of "16 S." beside "6 S.".
     void keineResteNachPause() {
         stoppuhrBereit();
-        gelaufen(16);
+        a->gelaufen(16);
         QCOMPARE(zeit(), zeitNachZustand());
-        liste()->clearSelection();
-        auto& z = a->fenster->kern().zustand();
-        z.start_zeit -= 50;
-        z.start_zeit2 -= 50;
-        a->fenster->Berechnung();
-        liste()->setCurrentRow(0);
-        a->fenster->Berechnung();
+        QCOMPARE(zeit(), QString("0 M. 16 S."));
+        a->liste()->clearSelection();
+        a->fenster->jetzt += 50'000;
+        a->liste()->setCurrentRow(0);
         QCOMPARE(zeit(), zeitNachZustand());
-        QVERIFY(zeit().startsWith("1 M. "));
+        QCOMPARE(zeit(), QString("1 M. 6 S."));
     }
 
     // Start clears both of the stopwatch's lines, the whole seconds figure too, even when no
-    // step follows to draw anew.
+    // step follows to paint anew.
     void startLeertBeideZeilen() {
         stoppuhrBereit();
-        gelaufen(59);
-        QCOMPARE(zeit(), zeitNachZustand());
+        a->gelaufen(59);
+        QCOMPARE(zeit(), QString("0 M. 59 S."));
         QVERIFY(!kosten().isEmpty());
         a->klick(116);
-        liste()->clearSelection();
+        a->liste()->clearSelection();
         a->klick(109);
         QCOMPARE(kosten(), QString());
         QCOMPARE(zeit(), QString());
-        QCOMPARE(lesen(510, breite(), 405).inkLinks, -1);
+        QCOMPARE(a->lesen(a->schirm(), rechtsDerLinie(anordnung::stoppuhrZeit)).inkLinks, -1);
     }
 
-    // The cost line read from the pixels after the same steps a user takes.
+    // The cost line read from the pixels after each duration a user types, longer figures
+    // and shorter ones after each other (Region 200, 13 s a unit).
     void kostenzeileNachAnfrage() {
-        a->klick(103);
-        a->klick(113);
-        liste()->setCurrentRow(0);
-        qobject_cast<QLineEdit*>(a->mitId(110))->setText("30");
-        a->fenster->Berechnung();
-        QCOMPARE(lesen(geldanzeige::kostenzeile.links, 505, 386).text, QString("16,68 DM"));
-        qobject_cast<QLineEdit*>(a->mitId(110))->setText("1");
-        a->fenster->Berechnung();
-        QCOMPARE(lesen(geldanzeige::kostenzeile.links, 505, 386).text, QString("0,60 DM"));
+        a->anfrage(113, "");
+        const std::pair<const char*, const char*> folge[] = {
+            {"30", "16,68 DM"},   {"545", "301,92 DM"}, {"1", "0,60 DM"},   {"9", "5,04 DM"},
+            {"300", "166,20 DM"}, {"0", "0,00 DM"},     {"999", "0,00 DM"}, {"18", "10,08 DM"},
+        };
+        for (const auto& [dauer, liest] : folge) {
+            a->feld()->selectAll();
+            QTest::keyClicks(a->feld(), dauer);
+            QCOMPARE(a->text(anordnung::kosten), QString(liest));
+            QCOMPARE(a->fenster->kostenText(), QString(liest));
+        }
     }
 };
 

@@ -25,17 +25,6 @@ bool inBloecken(const QImage& gross, const QImage& klein, int n) {
     return true;
 }
 
-// The cost line 0,00 DM as the window draws it at `verhaeltnis` device pixels per pixel.
-QImage kostenzeile(qreal verhaeltnis) {
-    const auto& s = schriften::nachZellhoehe("Times New Roman", 20);
-    Zeichenflaeche f;
-    f.neu(QSize(640, 480), verhaeltnis);
-    f.text({420, 386}, "0,", s);
-    f.text({434, 386}, "0", s);
-    f.text({443, 386}, "0 DM", s);
-    return f.bildDaten().copy(QRect(QPoint(384, 386) * verhaeltnis, QSize(120, 20) * verhaeltnis));
-}
-
 const Dialogelement symbolElemente[] = {{Dialogelement::Art::Symbol, -1, 4, 4, 18, 20, "", 3}};
 const Dialogvorlage symbolVorlage{"Symbol", 0, 0, 60, 40, symbolElemente};
 
@@ -52,21 +41,22 @@ private slots:
     void init() { a = std::make_unique<Fensteraufbau>(); }
     void cleanup() { a.reset(); }
 
-    void flaecheMitDemVerhaeltnis() {
+    void schirmMitDemVerhaeltnis() {
         QWidget* w = a->fenster;
         QCOMPARE(w->devicePixelRatioF(), 2.0);
         QCOMPARE(a->fenster->size(), a->rahmen->size());
         QVERIFY(a->fenster->width() >= TFrameWindow::kleinsterInnenraum.width());
         QVERIFY(a->fenster->height() >= TFrameWindow::kleinsterInnenraum.height());
-        QCOMPARE(a->mitId(102)->geometry(), QRect(520, 20, 100, 60));
-        QCOMPARE(a->mitId(115)->geometry(), QRect(282, 386, 100, 50));
-        const QImage& b = a->flaeche().bildDaten();
+        QCOMPARE(a->mitId(102)->geometry(), anordnung::mitText("Info")->rechteck);
+        QCOMPARE(a->mitId(115)->geometry(), anordnung::mitId(115)->rechteck);
+        const QImage b = a->schirm();
         QCOMPARE(b.devicePixelRatio(), 2.0);
-        QCOMPARE(b.size(), a->flaeche().groesse() * 2);
-        // Still so after a repaint from scratch.
-        a->fenster->neuMalen();
-        QTest::qWait(50);
-        QCOMPARE(a->flaeche().bildDaten().devicePixelRatio(), 2.0);
+        QCOMPARE(b.size(), a->fenster->size() * 2);
+        // Still so after a repaint from scratch, which paints what was there.
+        a->fenster->repaint();
+        const QImage neu = a->schirm();
+        QCOMPARE(neu.devicePixelRatio(), 2.0);
+        QCOMPARE(neu, b);
     }
 
     // The tariff table is the one drawn at twice the density, not the plain one in blocks.
@@ -76,12 +66,15 @@ private slots:
             b.setDevicePixelRatio(1);
             return b;
         };
-        // What shows of the picture: from (5, 5) on, 504 x 323 pixels.
-        const QImage sichtbar = lies(2).copy(10, 10, 1008, 646);
-        const QImage schlicht = lies(1).copy(5, 5, 504, 323);
-        QImage gezeigt = a->flaeche().bildDaten().copy(0, 0, 1008, 646);
+        // What shows of the picture: from its corner outside the window on.
+        const QRect sichtbar = QRect(anordnung::bildEcke, anordnung::bildGroesse) &
+                               QRect(QPoint(0, 0), anordnung::bildGroesse);
+        const QPoint versatz = -anordnung::bildEcke;
+        const QImage soll = lies(2).copy(QRect(versatz * 2, sichtbar.size() * 2));
+        const QImage schlicht = lies(1).copy(QRect(versatz, sichtbar.size()));
+        QImage gezeigt = a->ausschnitt(a->schirm(), sichtbar);
         gezeigt.setDevicePixelRatio(1);
-        QCOMPARE(gezeigt, sichtbar);
+        QCOMPARE(gezeigt, soll);
         QVERIFY(!inBloecken(gezeigt, schlicht, 2));
         int gemischt = 0;
         for (int y = 0; y + 1 < gezeigt.height(); y += 2) {
@@ -97,12 +90,20 @@ private slots:
         QVERIFY2(gemischt > 2000, qPrintable(QString::number(gemischt)));
     }
 
+    // The figures are drawn at the device's resolution, not as the coarse row of a plain
+    // screen enlarged.
     void textInVollerAufloesung() {
-        QVERIFY(QTest::qWaitFor([&] { return a->flaeche().textBei({443, 386}) == "0 DM"; }, 2000));
-        const QImage gezeigt = a->flaeche().bildDaten().copy(768, 772, 240, 40);
-        QCOMPARE(gezeigt, kostenzeile(2.0));
-        // Not the coarse line of a plain screen, enlarged.
-        QVERIFY(!inBloecken(gezeigt, kostenzeile(1.0), 2));
+        const QRect r = a->fenster->kostenBereich();
+        const QImage b = a->schirm();
+        QCOMPARE(a->lesen(b, r).text, QString("0,00 DM"));
+        QImage schlicht(a->fenster->size(), QImage::Format_RGB32);
+        schlicht.setDevicePixelRatio(1);
+        a->fenster->render(&schlicht);
+        QImage gezeigt = a->ausschnitt(b, r);
+        gezeigt.setDevicePixelRatio(1);
+        const QImage klein = a->ausschnitt(schlicht, r);
+        QCOMPARE(a->lesen(schlicht, r).text, QString("0,00 DM"));
+        QVERIFY(!inBloecken(gezeigt, klein, 2));
     }
 
     // The icon of the frame at each size drawn for it, not enlarged in blocks; the dialog's
@@ -143,23 +144,34 @@ private slots:
         QCOMPARE(gezeigt, referenz(2));
     }
 
+    // Moved to a screen of another density, the window paints everything anew at that
+    // density: the stopped stopwatch's figures too.
     void andererBildschirm() {
         const auto bildschirme = QGuiApplication::screens();
         if (bildschirme.size() < 2) {
             QSKIP("one screen only");
         }
+        a->anfrage(113, "30");
+        a->klick(109);
+        a->gelaufen(125);
+        a->klick(116);
         QWidget* rahmen = a->rahmen;
         for (QScreen* s : bildschirme) {
             rahmen->windowHandle()->setScreen(s);
             rahmen->move(s->geometry().topLeft());
             QTRY_COMPARE(a->fenster->devicePixelRatioF(), s->devicePixelRatio());
-            QTRY_COMPARE(a->flaeche().bildDaten().devicePixelRatio(), s->devicePixelRatio());
-            QTRY_VERIFY(a->flaeche().textBei({443, 386}) == "0 DM");
+            // The offscreen platform keeps its backing store at the density the window was
+            // first shown at; painted whole, the window gives what a screen of the new one
+            // gets.
+            const QImage b = a->neuGemalt();
+            QCOMPARE(b.devicePixelRatio(), s->devicePixelRatio());
+            QCOMPARE(a->lesen(b, a->kasten(anordnung::kosten)).text, QString("16,68 DM"));
+            QCOMPARE(a->lesen(b, a->kasten(anordnung::stoppuhrZeit)).text, QString("2 M. 5 S."));
+            QCOMPARE(a->lesen(b, a->kasten(anordnung::stoppuhrKosten)).text, QString("1,20 DM"));
             // The table drawn for this screen's ratio, pixel for pixel.
             const qreal r = s->devicePixelRatio();
             QImage bild = tarifbild(1, r).convertToFormat(QImage::Format_RGB32);
-            QImage fenster = a->fenster->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            QCOMPARE(fenster.devicePixelRatio(), r);
+            QImage fenster = b.convertToFormat(QImage::Format_RGB32);
             const int o = static_cast<int>(std::floor(-5 * r + 0.5));
             const QRect teil(0, 0, static_cast<int>(500 * r), static_cast<int>(320 * r));
             bild.setDevicePixelRatio(1);

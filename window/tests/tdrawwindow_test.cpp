@@ -27,11 +27,6 @@ class TDrawWindowTest : public QObject {
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
                           l->visualItemRect(l->item(zeile)).center());
     }
-    // Waits for the tick to have drawn `text` at `punkt`.
-    bool stehtDa(QPoint punkt, const QString& text) {
-        return QTest::qWaitFor([&] { return a->flaeche().textBei(punkt) == text; }, 2000);
-    }
-
 private slots:
     void init() { a = std::make_unique<Fensteraufbau>(); }
     void cleanup() { a.reset(); }
@@ -98,6 +93,10 @@ private slots:
             QCOMPARE(a->mitId(id), w);
         }
         QCOMPARE(QRect(w->mapTo(a->fenster, QPoint(0, 0)), w->size()), rechteck);
+        // The row of the table of positions that scripts find it by.
+        const anordnung::Steuerelement* s =
+            id != -1 ? anordnung::mitId(id) : anordnung::mitText(text.toStdString());
+        QCOMPARE(s, &anordnung::steuerelemente[static_cast<std::size_t>(nr - 1)]);
         QVERIFY(w->isVisible());
         const QFontMetrics m(w->font());
         if (klasse == "TButton") {
@@ -148,26 +147,52 @@ private slots:
         }
     }
 
+    // The frame lines: black from their start up to their end point, which is left out unless
+    // another line takes it in.
     void amAnfang() {
-        QVERIFY(stehtDa({420, 386}, "0,"));
-        QCOMPARE(a->flaeche().textBei({434, 386}), QString("0"));
-        QCOMPARE(a->flaeche().textBei({443, 386}), QString("0 DM"));
+        QCOMPARE(a->text(anordnung::kosten), QString("0,00 DM"));
+        QCOMPARE(a->fenster->kostenText(), QString("0,00 DM"));
         QVERIFY(a->mitId(109)->isEnabled());
         QVERIFY(a->mitId(116)->isEnabled());
-        QCOMPARE(a->flaeche().bildDaten().pixel(505, 400), qRgb(0, 0, 0));
+        const QImage b = a->schirm();
+        QCOMPARE(b.devicePixelRatio(), 1.0);
+        QVERIFY(a->zeigtBild(b, 1, QRect(anordnung::bildEcke, anordnung::bildGroesse) & b.rect()));
+        const auto aufLinie = [](QPoint p, const anordnung::Strecke& l) {
+            const QRect r = QRect(l.von, l.bis).normalized();
+            return r.contains(p) && p != l.bis;
+        };
+        int schwarz = 0;
+        for (const auto& l : anordnung::linien) {
+            const QPoint schritt((l.bis.x() > l.von.x()) - (l.bis.x() < l.von.x()),
+                                 (l.bis.y() > l.von.y()) - (l.bis.y() < l.von.y()));
+            for (QPoint p = l.von; p != l.bis; p += schritt) {
+                if (b.rect().contains(p)) {
+                    QCOMPARE(b.pixel(p), qRgb(0, 0, 0));
+                    ++schwarz;
+                }
+            }
+            const bool andere = std::any_of(anordnung::linien.begin(), anordnung::linien.end(),
+                                            [&](const auto& m) { return aufLinie(l.bis, m); });
+            if (b.rect().contains(l.bis) && !andere) {
+                QCOMPARE(b.pixel(l.bis), qRgb(255, 255, 255));
+            }
+        }
+        QVERIFY(schwarz > 100);
     }
 
+    // Werktage, "1) 9-12 Uhr", Region 200 and 30 minutes as a user gives them: the figures on
+    // screen, with nothing left of the 0,00 DM before.
     void typischeAnfrage() {
         a->klick(103);
         zeitfensterWaehlen(0);
         a->klick(113);
         eingeben("30");
-        QVERIFY(stehtDa({411, 386}, "16,"));
-        QCOMPARE(a->flaeche().textBei({434, 386}), QString("68 DM"));
-        QVERIFY(a->bemalt({410, 386, 20, 20}));
-        QVERIFY(a->bemalt({440, 386, 40, 20}));
-        // The "0" of the earlier 0,00 DM is gone: the blanks cleared the line first.
-        QVERIFY(a->flaeche().textBei({420, 386}).isEmpty());
+        QCOMPARE(a->fenster->kostenText(), QString("16,68 DM"));
+        QCOMPARE(a->text(anordnung::kosten), QString("16,68 DM"));
+        const QImage b = a->schirm();
+        const QImage neu = a->neuGemalt();
+        QCOMPARE(a->ausschnitt(b, a->fenster->kostenBereich()),
+                 a->ausschnitt(neu, a->fenster->kostenBereich()));
         const auto& z = a->fenster->kern().zustand();
         QCOMPARE(z.bild, std::int16_t{1});
         QCOMPARE(z.zone2, std::int16_t{3});
@@ -281,67 +306,71 @@ private slots:
         QCOMPARE(a->fenster->auswahlIndex(), std::int16_t{0});
     }
 
-    void neuMalenStelltHerOhneStoppuhr_data() {
+    // The stopped stopwatch's figures are the result of the timed call: they stay through
+    // whatever makes the window paint itself anew, until the next Start.
+    void stoppuhrBleibtBeimNeuMalen_data() {
         QTest::addColumn<QString>("anlass");
         QTest::newRow("aus dem Symbol") << "wiederhergestellt";
-        QTest::newRow("vergroessert") << "vergroessert";
+        QTest::newRow("verdeckt") << "verdeckt";
         QTest::newRow("neu gezeigt") << "gezeigt";
+        QTest::newRow("vergroessert") << "vergroessert";
     }
-    void neuMalenStelltHerOhneStoppuhr() {
+    void stoppuhrBleibtBeimNeuMalen() {
         QFETCH(QString, anlass);
-        a->klick(103);
-        zeitfensterWaehlen(0);
-        a->klick(113);
-        eingeben("30");
+        a->anfrage(113, "30");
         a->klick(109);
-        QVERIFY(stehtDa({515, 405}, "0 M."));
-        QVERIFY(a->bemalt({515, 405, 30, 20}));
-        // Scribble over the picture, then stop the tick and let the platform repaint.
-        a->fenster->Linie(0, 100, 500, 100);
-        a->fenster->Linie(0, 101, 500, 101);
-        QVERIFY(!a->zeigtBild(1, {0, 100, 500, 2}));
+        a->gelaufen(125);
         a->klick(116);
-        a->fenster->kern().zustand().zone2 = 0;
+        QCOMPARE(a->fenster->stoppuhrText(), QString("2 M. 5 S., 1,20 DM"));
+        const QImage vorher = a->schirm();
+        std::vector<QRect> kaesten;
+        for (const auto* zeile :
+             {&anordnung::kosten, &anordnung::stoppuhrKosten, &anordnung::stoppuhrZeit}) {
+            kaesten.push_back(a->kasten(*zeile));
+        }
+        QCOMPARE(a->lesen(vorher, a->kasten(anordnung::stoppuhrZeit)).text, QString("2 M. 5 S."));
+        QCOMPARE(a->lesen(vorher, a->kasten(anordnung::stoppuhrKosten)).text, QString("1,20 DM"));
         QWidget* rahmen = a->rahmen;
         if (anlass == "wiederhergestellt") {
             rahmen->setWindowState(Qt::WindowMinimized);
+            QCoreApplication::processEvents();
             rahmen->setWindowState(Qt::WindowNoState);
-        } else if (anlass == "vergroessert") {
-            // The frame keeps its size; its client grows beyond the surface.
-            a->fenster->resize(a->fenster->width() + 40, a->fenster->height() + 30);
-        } else {
+        } else if (anlass == "verdeckt") {
+            QWidget davor;
+            davor.setGeometry(rahmen->geometry());
+            davor.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&davor));
+        } else if (anlass == "gezeigt") {
+            // As an unmap and map do, on a switch of desktops.
             rahmen->hide();
+            QCoreApplication::processEvents();
             rahmen->show();
+            QVERIFY(QTest::qWaitForWindowExposed(rahmen));
+        } else {
+            // The frame keeps its size; its client grows.
+            a->fenster->resize(a->fenster->width() + 40, a->fenster->height() + 30);
         }
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                return a->zeigtBild(1, {0, 100, 500, 2}) &&
-                       a->flaeche().bildDaten().pixel(505, 400) == qRgb(0, 0, 0);
-            },
-            2000));
-        QVERIFY(!a->bemalt({510, 380, 120, 45}));
-        QCOMPARE(a->flaeche().bildDaten().pixel(505, 400), qRgb(0, 0, 0));
-        QCOMPARE(a->flaeche().bildDaten().pixel(520, 366), qRgb(0, 0, 0));
-        QCOMPARE(a->flaeche().bildDaten().pixel(560, 366), qRgb(255, 255, 255));
-        QCOMPARE(a->flaeche().textBei({411, 386}), QString("16,"));
-        QCOMPARE(a->flaeche().textBei({434, 386}), QString("68 DM"));
-    }
-
-    void texteUndSchrift() {
-        for (int i = 0; i < 50; ++i) {
-            a->fenster->Text2(static_cast<std::int16_t>(i), "Times New Roman", 20, 100, 400);
+        a->fenster->repaint();
+        for (const QImage& b : {a->schirm(), a->neuGemalt()}) {
+            for (const QRect& r : kaesten) {
+                QCOMPARE(a->ausschnitt(b, r), a->ausschnitt(vorher, r));
+            }
+            QVERIFY(a->zeigtBild(
+                b, 1, QRect(anordnung::bildEcke, anordnung::bildGroesse) & vorher.rect()));
         }
+        const QImage b = a->schirm();
+        QCOMPARE(a->lesen(b, kaesten[0]).text, QString("16,68 DM"));
+        QCOMPARE(a->lesen(b, kaesten[2]).text, QString("2 M. 5 S."));
+        QVERIFY(!a->fenster->wecker().isActive());
+        // The window keeps one font for all its figures.
         QCOMPARE(TFont::lebende(), 1);
-        a->fenster->Text2(-5, "Times New Roman", 20, 100, 420);
-        QCOMPARE(a->flaeche().textBei({100, 420}), QString("-5,"));
-        a->fenster->Text4(2, "Times New Roman", 20, 100, 440);
-        a->fenster->Text5(5, "Times New Roman", 20, 160, 440);
-        QCOMPARE(a->flaeche().textBei({100, 440}), QString("2 M."));
-        QCOMPARE(a->flaeche().textBei({160, 440}), QString("5 S."));
-        // The same text again draws nothing.
-        const long vorher = a->flaeche().gezeichneteTexte();
-        a->fenster->Text5(5, "Times New Roman", 20, 160, 440);
-        QCOMPARE(a->flaeche().gezeichneteTexte(), vorher);
+        // Start begins anew: without a time window no step follows, and the rows stay empty.
+        a->liste()->clearSelection();
+        a->klick(109);
+        const QImage danach = a->schirm();
+        QVERIFY(!a->bemalt(danach, kaesten[1]));
+        QVERIFY(!a->bemalt(danach, kaesten[2]));
+        QCOMPARE(a->fenster->stoppuhrText(), QString());
     }
 
     void stoppuhrKnoepfe() {

@@ -1,52 +1,68 @@
-#include <QLineEdit>
-#include <QListWidget>
-#include <QtTest>
-#include <functional>
-#include <memory>
+#include <QPaintEvent>
 #include <set>
 
-#include "tdrawwindow.h"
-#include "tframewindow.h"
+#include "fenster_fixture.h"
+#include "piep.h"
 
 namespace {
 
-// The window on a clock of the test's own, which also notes the seconds it beeped in.
-class UhrFenster : public TDrawWindow {
-public:
-    UhrFenster() : TDrawWindow(nullptr) {}
-    std::int64_t jetzt = 7'000'000'005;
-    std::set<std::int32_t> piepSekunden;
-    void piep() override { piepSekunden.insert(uhr()); }
-
-protected:
-    std::int64_t millisekunden() const override { return jetzt; }
+struct Gezeigt : Fensteraufbau {
+    void zeitfenster(int zeile) const { liste()->setCurrentRow(zeile); }
+    void dauer(const QString& text) const { feld()->setText(text); }
+    // The figures as the window has them: the cost line, the stopwatch's time and cost.
+    QString zeilen() const { return fenster->kostenText() + " | " + fenster->stoppuhrText(); }
+    // True when the figures on screen are those of the window painted whole.
+    bool schirmWieNeuGemalt() const {
+        const QImage b = schirm(false);
+        const QImage neu = neuGemalt();
+        for (const auto* z :
+             {&anordnung::kosten, &anordnung::stoppuhrKosten, &anordnung::stoppuhrZeit}) {
+            if (ausschnitt(b, kasten(*z)) != ausschnitt(neu, kasten(*z))) {
+                return false;
+            }
+        }
+        return true;
+    }
 };
 
-struct Gezeigt {
-    TFrameWindow rahmen;
-    UhrFenster* fenster;
-    Gezeigt() : rahmen(nullptr, "Test", new UhrFenster), fenster(nullptr) {
-        fenster = static_cast<UhrFenster*>(rahmen.GetClientWindow());
-        rahmen.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&rahmen));
+// What the window paints of its own, outside its controls (under which it paints whenever one
+// of them repaints): the regions of its paint events, and the frames it was asked for.
+class Malbeobachter : public QObject {
+public:
+    explicit Malbeobachter(const Fensteraufbau& f) : f(f) {
+        for (std::size_t i = 0; i < anordnung::steuerelemente.size(); ++i) {
+            const QWidget* k = f.kind(i);
+            steuer += QRect(k->mapTo(f.fenster, QPoint(0, 0)), k->size());
+        }
+        f.fenster->installEventFilter(this);
+        f.rahmen->installEventFilter(this);
     }
-    void klick(int id) {
-        QWidget* w = fenster->mitId(id);
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+    QRegion gemalt;
+    int bilder = 0;
+    void vergessen() {
+        gemalt = {};
+        bilder = 0;
     }
-    void zeitfenster(int zeile) {
-        static_cast<QListWidget*>(fenster->mitId(115))->setCurrentRow(zeile);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == f.fenster && e->type() == QEvent::Paint) {
+            gemalt += static_cast<QPaintEvent*>(e)->region() - steuer;
+        } else if (o == f.rahmen && e->type() == QEvent::UpdateRequest) {
+            ++bilder;
+        }
+        return false;
     }
-    void dauer(const QString& text) { static_cast<QLineEdit*>(fenster->mitId(110))->setText(text); }
-    // The cost line, the stopwatch's cost and its time, as they read.
-    QString zeilen() { return zeile(386) + " | " + zeile(380) + " | " + zeile(405); }
-    QString zeile(int y) { return fenster->flaeche().zeile(y).text; }
+
+private:
+    const Fensteraufbau& f;
+    QRegion steuer;
 };
 
 } // namespace
 
-// The window wakes only when what it shows can change, and shows at every moment what a
-// recalculation every 10 ms would show.
+// The window wakes only when what it shows can change, shows at every moment what a
+// recalculation every 10 ms would show, and paints only what changed.
 class WeckerTest : public QObject {
     Q_OBJECT
 
@@ -55,8 +71,14 @@ private slots:
         Gezeigt w; // wakes by itself
         Gezeigt r; // the reference, recalculated every 10 ms
         const std::int64_t beginn = w.fenster->jetzt;
-        // Inputs at seconds after the beginning, given to both windows alike.
-        const std::vector<std::pair<int, std::function<void(Gezeigt&)>>> eingaben = {
+        // Inputs at seconds after the beginning, given to both windows alike; all but the
+        // repaint recalculate and set the timer anew.
+        struct Eingabe {
+            int sekunde;
+            std::function<void(Gezeigt&)> tun;
+            bool rechnet = true;
+        };
+        const std::vector<Eingabe> eingaben = {
             {0, [](Gezeigt& g) { g.klick(103); }},
             {0, [](Gezeigt& g) { g.zeitfenster(0); }},
             {0, [](Gezeigt& g) { g.klick(113); }},
@@ -70,12 +92,20 @@ private slots:
             {170, [](Gezeigt& g) { g.klick(116); }},
             {180, [](Gezeigt& g) { g.dauer("999"); }},
             {190, [](Gezeigt& g) { g.klick(109); }},
-            {250, [](Gezeigt& g) { g.fenster->neuMalen(); }},
+            {250, [](Gezeigt& g) { g.fenster->repaint(); }, false},
+        };
+        // The seconds each window beeped in.
+        std::set<std::int32_t> piepW, piepR;
+        const auto mitPiep = [](Gezeigt& g, std::set<std::int32_t>& piep, auto&& tun) {
+            const long vorher = piepzaehler().verlangt;
+            tun();
+            if (piepzaehler().verlangt != vorher) {
+                piep.insert(g.fenster->uhr());
+            }
         };
         std::size_t naechste = 0;
         std::int64_t frist = -1;
         int geweckt = 0;
-        bool abweichung = false;
         const auto weckerLesen = [&] {
             frist = w.fenster->wecker().isActive()
                         ? w.fenster->jetzt + w.fenster->wecker().interval()
@@ -83,39 +113,38 @@ private slots:
         };
         for (std::int64_t t = beginn; t < beginn + 400'000; t += 10) {
             w.fenster->jetzt = r.fenster->jetzt = t;
-            while (naechste < eingaben.size() && beginn + eingaben[naechste].first * 1000 <= t) {
-                eingaben[naechste].second(w);
-                eingaben[naechste].second(r);
-                weckerLesen();
+            while (naechste < eingaben.size() && beginn + eingaben[naechste].sekunde * 1000 <= t) {
+                const Eingabe& e = eingaben[naechste];
+                mitPiep(w, piepW, [&] { e.tun(w); });
+                mitPiep(r, piepR, [&] { e.tun(r); });
+                if (e.rechnet) {
+                    weckerLesen();
+                }
                 ++naechste;
-                // A repaint draws with the next frame, and the step it asks for follows.
+                // A repaint comes with the next frame.
                 QCoreApplication::processEvents();
-                QCoreApplication::processEvents();
+                QVERIFY(w.schirmWieNeuGemalt());
             }
-            r.fenster->Berechnung();
+            mitPiep(r, piepR, [&] { r.fenster->Berechnung(); });
             if (frist >= 0 && frist <= t) {
                 ++geweckt;
-                w.fenster->EvTimer(1);
+                mitPiep(w, piepW, [&] { w.fenster->EvTimer(1); });
                 weckerLesen();
+                // Painted in the step itself.
+                QVERIFY(w.schirmWieNeuGemalt());
             }
-            // The reference may show a passing figure for one tick, the window not at all (at a
-            // full minute the reference blanks the seconds for 10 ms).
             if (w.zeilen() != r.zeilen()) {
-                if (abweichung) {
-                    QFAIL(qPrintable(QString("after %1 ms: %2, expected %3")
-                                         .arg(t - beginn)
-                                         .arg(w.zeilen(), r.zeilen())));
-                }
-                abweichung = true;
-            } else {
-                abweichung = false;
+                QFAIL(qPrintable(QString("after %1 ms: %2, expected %3")
+                                     .arg(t - beginn)
+                                     .arg(w.zeilen(), r.zeilen())));
             }
         }
-        QVERIFY(w.zeile(405).contains("M."));
+        QVERIFY(w.fenster->stoppuhrText().contains(" M. "));
+        QVERIFY(w.text(anordnung::stoppuhrZeit).contains(" M. "));
         // Once a second while the stopwatch runs (about 380 s of the 400), never more.
         QVERIFY2(geweckt <= 385, qPrintable(QString::number(geweckt)));
-        QCOMPARE(w.fenster->piepSekunden, r.fenster->piepSekunden);
-        QCOMPARE(w.fenster->piepSekunden.size(), std::size_t{1});
+        QCOMPARE(piepW, piepR);
+        QCOMPARE(piepW.size(), std::size_t{1});
     }
 
     void eingabeWirktSofort() {
@@ -125,12 +154,14 @@ private slots:
         g.klick(113);
         g.dauer("30");
         // In the same event, with no timer and no event processing in between.
-        QCOMPARE(g.zeile(386), QString("16,68 DM"));
+        QCOMPARE(g.fenster->kostenText(), QString("16,68 DM"));
         g.klick(111);
-        QCOMPARE(g.zeile(386), QString("2,40 DM"));
+        QCOMPARE(g.fenster->kostenText(), QString("2,40 DM"));
         g.klick(120);
-        QCOMPARE(g.zeile(386), QString("2,52 DM"));
+        QCOMPARE(g.fenster->kostenText(), QString("2,52 DM"));
         QVERIFY(!g.fenster->wecker().isActive());
+        // On screen with the next frame.
+        QCOMPARE(g.text(anordnung::kosten), QString("2,52 DM"));
     }
 
     void stehendKeinWecker() {
@@ -146,9 +177,57 @@ private slots:
         QCOMPARE(g.fenster->wecker().interval(), 995);
         g.klick(116);
         QVERIFY(!g.fenster->wecker().isActive());
-        g.fenster->neuMalen();
+        g.rahmen->hide();
+        g.rahmen->show();
+        g.fenster->repaint();
         QTest::qWait(50);
         QVERIFY(!g.fenster->wecker().isActive());
+    }
+
+    // A typed digit paints the cost's box and nothing else of the window; a stopwatch second
+    // the boxes of the figures it changes, in the timer's step itself: the frame asks for no
+    // second wake-up.
+    void maltNurWasSichAendert() {
+        Gezeigt g;
+        g.anfrage(113, "3");
+        g.schirm();
+        Malbeobachter m(g);
+        g.feld()->setFocus();
+        g.feld()->end(false);
+        QTest::keyClick(g.feld(), Qt::Key_0);
+        QCOMPARE(g.fenster->kostenText(), QString("16,68 DM"));
+        QCOMPARE(g.text(anordnung::kosten), QString("16,68 DM"));
+        QCOMPARE(m.gemalt, QRegion(g.fenster->kostenBereich()));
+
+        g.feld()->clearFocus();
+
+        g.klick(109);
+        g.schirm();
+        const QRect kosten = g.kasten(anordnung::stoppuhrKosten);
+        const QRect zeit = g.kasten(anordnung::stoppuhrZeit);
+        QVERIFY(g.fenster->stoppuhrBereich().contains(kosten | zeit));
+        int neueEinheiten = 0;
+        for (int sekunde = 1; sekunde <= 30; ++sekunde) {
+            const Anzeige vorher = g.fenster->kern().anzeige();
+            g.fenster->jetzt += 1000;
+            m.vergessen();
+            g.fenster->EvTimer(1);
+            const bool teurer = g.fenster->kern().anzeige().stoppuhrKosten != vorher.stoppuhrKosten;
+            neueEinheiten += teurer;
+            QCOMPARE(m.gemalt, teurer ? QRegion(zeit) + kosten : QRegion(zeit));
+            // On screen before any event is processed.
+            QCOMPARE(g.lesen(g.schirm(false), zeit).text, QString("0 M. %1 S.").arg(sekunde));
+            m.vergessen();
+            QCoreApplication::processEvents();
+            QCOMPARE(m.gemalt, QRegion());
+#ifndef Q_OS_WIN
+            // Under Wine the offscreen platform asks for one more, empty frame; the frames a
+            // desktop shows are counted on Linux.
+            QCOMPARE(m.bilder, 0);
+#endif
+        }
+        // Units of 13 s, begun at 1, 14 and 27 s.
+        QCOMPARE(neueEinheiten, 3);
     }
 };
 

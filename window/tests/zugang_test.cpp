@@ -79,12 +79,9 @@ class ZugangTest : public QObject {
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
     }
-    // Werktage, "1) 9-12 Uhr", Region 200 and `minuten`.
+    // Werktage, "1) 9-12 Uhr", Region 200 (13 s a unit) and `minuten`.
     void anfrage(const QString& minuten) {
-        a->klick(103);
-        qobject_cast<QListWidget*>(a->mitId(115))->setCurrentRow(0);
-        a->klick(113);
-        qobject_cast<QLineEdit*>(a->mitId(110))->setText(minuten);
+        a->anfrage(113, minuten);
     }
     // Runs the action `aktion` of control `id` as an assistive technology does.
     void aktion(int id, const QString& aktion) {
@@ -160,59 +157,61 @@ private slots:
         QCOMPARE(paare.first().first->object(), a->kind(7));
     }
 
+    // The rows read as the figures stand on screen, and their rectangles take in every
+    // figure's ink.
     void zeilen_data() {
-        QTest::addColumn<int>("y");
-        QTest::addColumn<QStringList>("texte");
-        QTest::addColumn<QList<int>>("spalten");
+        QTest::addColumn<QString>("dauer");
+        QTest::addColumn<int>("gelaufen"); // seconds of the stopwatch, -1 for not started
         QTest::addColumn<QString>("beschreibung");
         QTest::addColumn<QString>("gelesen");
-        const QString leer23(23, ' ');
-        QTest::newRow("Kosten ab 10 DM")
-            << 386 << QStringList{leer23, "16,", "68 DM"} << QList<int>{384, 410, 440} << "Kosten"
-            << "16,68 DM";
-        QTest::newRow("Kosten mit Null") << 386 << QStringList{leer23, "1,", "0", "8 DM"}
-                                         << QList<int>{384, 420, 440, 450} << "Kosten"
-                                         << "1,08 DM";
-        QTest::newRow("Kosten ab 100 DM")
-            << 386 << QStringList{leer23, "123,", "45 DM"} << QList<int>{384, 400, 440} << "Kosten"
-            << "123,45 DM";
-        QTest::newRow("Kosten geloescht")
-            << 386 << QStringList{leer23} << QList<int>{384} << "Kosten"
-            << "";
-        QTest::newRow("Stoppuhr Kosten") << 380 << QStringList{leer23, "0,", "0", "0 DM"}
-                                         << QList<int>{510, 530, 550, 560} << "Stoppuhr, Kosten"
-                                         << "0,00 DM";
-        QTest::newRow("Stoppuhr Zeit") << 405 << QStringList{leer23, "2 M.", "5 S."}
-                                       << QList<int>{510, 515, 595} << "Stoppuhr, Zeit"
+        QTest::newRow("Kosten ab 10 DM") << "30" << -1 << "Kosten"
+                                         << "16,68 DM";
+        QTest::newRow("Kosten mit Null") << "9" << -1 << "Kosten"
+                                         << "5,04 DM";
+        QTest::newRow("Kosten ab 100 DM") << "300" << -1 << "Kosten"
+                                          << "166,20 DM";
+        QTest::newRow("Kosten ohne Dauer") << "" << -1 << "Kosten"
+                                           << "0,00 DM";
+        QTest::newRow("Stoppuhr Kosten beim Start") << "0" << 0 << "Stoppuhr, Kosten"
+                                                    << "0,00 DM";
+        QTest::newRow("Stoppuhr Kosten") << "0" << 125 << "Stoppuhr, Kosten"
+                                         << "1,20 DM";
+        QTest::newRow("Stoppuhr Zeit") << "0" << 125 << "Stoppuhr, Zeit"
                                        << "2 M. 5 S.";
-        QTest::newRow("Stoppuhr volle Minute") << 405 << QStringList{"1 M.", "59 S.", "        "}
-                                               << QList<int>{515, 595, 595} << "Stoppuhr, Zeit"
-                                               << "1 M.";
-        QTest::newRow("Stoppuhr ab 100 M.")
-            << 405 << QStringList{"545 M.", "0 S."} << QList<int>{515, 595} << "Stoppuhr, Zeit"
-            << "545 M. 0 S.";
+        QTest::newRow("Stoppuhr volle Minute") << "0" << 60 << "Stoppuhr, Zeit"
+                                               << "1 M. 0 S.";
+        QTest::newRow("Stoppuhr ab 100 M.") << "0" << 545 * 60 << "Stoppuhr, Zeit"
+                                            << "545 M. 0 S.";
+        QTest::newRow("Stoppuhr vor dem Start") << "30" << -1 << "Stoppuhr, Zeit"
+                                                << "";
     }
     void zeilen() {
-        QFETCH(int, y);
-        QFETCH(QStringList, texte);
-        QFETCH(QList<int>, spalten);
+        QFETCH(QString, dauer);
+        QFETCH(int, gelaufen);
         QFETCH(QString, beschreibung);
         QFETCH(QString, gelesen);
         QVERIFY(liest("Kosten", "0,00 DM"));
-        for (qsizetype i = 0; i < texte.size(); ++i) {
-            a->fenster->Text(texte[i].toUtf8().constData(), "Times New Roman", 20,
-                             static_cast<std::int16_t>(spalten[i]), static_cast<std::int16_t>(y));
+        anfrage(dauer);
+        if (gelaufen >= 0) {
+            a->klick(109);
+            a->gelaufen(gelaufen);
         }
         QVERIFY(liest(beschreibung, gelesen));
         QAccessibleInterface* z = zeile(beschreibung);
         QCOMPARE(z->parent()->object(), a->fenster);
         QCOMPARE(z->parent()->indexOfChild(z) >= 0, true);
-        for (qsizetype i = 0; i < texte.size(); ++i) {
-            // The line's rectangle takes in every figure standing on it.
-            const QPoint oben = a->fenster->mapToGlobal(QPoint(spalten[i] + 1, y + 1));
-            if (a->flaeche().textBei({spalten[i], y}).trimmed().size() > 0) {
-                QVERIFY(z->rect().contains(oben));
-            }
+        const anordnung::Zeile& reihe = beschreibung == "Kosten" ? anordnung::kosten
+                                        : beschreibung == "Stoppuhr, Kosten"
+                                            ? anordnung::stoppuhrKosten
+                                            : anordnung::stoppuhrZeit;
+        const auto g = a->lesen(a->schirm(), a->kasten(reihe));
+        QCOMPARE(g.text, gelesen);
+        if (g.inkLinks >= 0) {
+            const QRect r(a->fenster->mapFromGlobal(z->rect().topLeft()), z->rect().size());
+            const QRect kasten = a->kasten(reihe);
+            const qreal v = a->fenster->devicePixelRatioF();
+            QVERIFY(r.left() * v <= g.inkLinks && g.inkRechts < (r.right() + 1) * v);
+            QVERIFY(r.top() <= kasten.top() && kasten.bottom() <= r.bottom());
         }
     }
 
@@ -231,7 +230,7 @@ private slots:
         a->klick(113);
         QTest::qWait(50);
         QCOMPARE(angesagt, QStringList());
-        // One change of the figures, drawn in three pieces, is one announcement.
+        // One change of the figures, painted in three pieces, is one announcement.
         qobject_cast<QLineEdit*>(a->mitId(110))->setText("30");
         QVERIFY(liest("Kosten", "16,68 DM"));
         QCOMPARE(angesagt, QStringList{"Kosten: 16,68 DM"});
@@ -240,17 +239,29 @@ private slots:
         QCOMPARE(angesagt, QStringList{"Kosten: 16,68 DM"});
         // The stopwatch's lines appear with their first step.
         a->klick(109);
-        QVERIFY(liest("Stoppuhr, Zeit", "0 M. 0 S.") || liest("Stoppuhr, Zeit", "0 M. 1 S."));
+        QVERIFY(liest("Stoppuhr, Zeit", "0 M. 0 S."));
         QVERIFY(angesagt.contains("Stoppuhr, Kosten: 0,00 DM"));
     }
 
-    void neuMalenLiestNeu() {
-        a->fenster->Text("1 M.", "Times New Roman", 20, 515, 405);
-        QVERIFY(liest("Stoppuhr, Zeit", "1 M."));
-        // A repaint leaves the stopwatch lines white until the next step.
-        a->fenster->neuMalen();
+    // The stopped stopwatch's rows keep their figures through a repaint, until the next
+    // Start.
+    void neuMalenLiestDasSelbe() {
+        anfrage("30");
+        a->klick(109);
+        a->gelaufen(125);
+        a->klick(116);
+        QVERIFY(liest("Stoppuhr, Zeit", "2 M. 5 S."));
+        a->rahmen->hide();
+        a->rahmen->show();
+        a->fenster->repaint();
+        QTest::qWait(50);
+        QCOMPARE(zeile("Stoppuhr, Zeit")->text(QAccessible::Name), QString("2 M. 5 S."));
+        QCOMPARE(zeile("Stoppuhr, Kosten")->text(QAccessible::Name), QString("1,20 DM"));
+        QCOMPARE(zeile("Kosten")->text(QAccessible::Name), QString("16,68 DM"));
+        a->liste()->clearSelection();
+        a->klick(109);
         QVERIFY(liest("Stoppuhr, Zeit", ""));
-        QCOMPARE(zeile("Kosten")->text(QAccessible::Name), QString("0,00 DM"));
+        QVERIFY(liest("Stoppuhr, Kosten", ""));
     }
 
     void gruppen_data() {
@@ -270,9 +281,13 @@ private slots:
         for (int i = 0; i < knoepfe.size(); ++i) {
             QCOMPARE(gruppe->child(i)->object(), a->mitId(knoepfe[i]));
         }
-        // Nothing of the panel shows: neither a frame nor its title.
-        QVERIFY(!a->bemalt(gruppe->object()->property("geometry").toRect()));
-        QCOMPARE(qobject_cast<QWidget*>(gruppe->object())->focusPolicy(), Qt::NoFocus);
+        // The panel paints nothing: neither a frame nor its title.
+        auto* panel = qobject_cast<QWidget*>(gruppe->object());
+        QImage gemalt(panel->size(), QImage::Format_RGB32);
+        gemalt.fill(Qt::white);
+        panel->render(&gemalt, QPoint(), QRegion(), {});
+        QVERIFY(!a->bemalt(gemalt, gemalt.rect()));
+        QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
     }
 
     // A click, a key or an assistive technology's action: each runs the command once, and the
@@ -333,8 +348,8 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !gesagt.isEmpty(); }, 2000));
         QCOMPARE(gesagt, QStringList{"16,68 DM"});
         QCOMPARE(a->fenster->findChild<Ansage*>()->text(), QString("16,68 DM"));
-        // The same figure drawn again, and a zone clicked again, say nothing.
-        a->fenster->neuMalen();
+        // The same figure painted again, and a zone clicked again, say nothing.
+        a->fenster->repaint();
         a->klick(113);
         QTest::qWait(100);
         QCOMPARE(gesagt, QStringList{"16,68 DM"});
@@ -375,8 +390,10 @@ private slots:
         gesagt.clear();
         a->klick(109);
         QCOMPARE(gesagt, QStringList{"Stoppuhr gestartet"});
-        QVERIFY(liest("Stoppuhr, Zeit", "0 M. 0 S.") || liest("Stoppuhr, Zeit", "0 M. 1 S."));
+        QVERIFY(liest("Stoppuhr, Zeit", "0 M. 0 S."));
         // The running figures are read, not spoken.
+        a->gelaufen(125);
+        QVERIFY(liest("Stoppuhr, Zeit", "2 M. 5 S."));
         QTest::qWait(100);
         QCOMPARE(gesagt.size(), 1);
         // The limit is spoken once, however often the stopwatch beeps in its second.
@@ -387,9 +404,7 @@ private slots:
         QCOMPARE(gesagt.last(), QString("Dauer von 1 Minute erreicht"));
         a->klick(116);
         QCOMPARE(gesagt.size(), 3);
-        QCOMPARE(gesagt.last(), "Stoppuhr angehalten bei " + a->flaeche().zeile(405).text + ", " +
-                                    a->flaeche().zeile(380).text);
-        QVERIFY(gesagt.last().contains(" M.") && gesagt.last().endsWith(" DM"));
+        QCOMPARE(gesagt.last(), QString("Stoppuhr angehalten bei 2 M. 5 S., 1,20 DM"));
         // A new run may reach its limit again.
         a->klick(109);
         a->fenster->kern().zustand().eingabe_in_zahl = 30;

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The Windows installer in a fresh Wine prefix: installs silently, finds the program, its Qt
+# plugins, the Start-menu entry and the uninstall key, starts the program from the Start-menu
+# entry with nothing but the install folder to load DLLs from, ends it with "Ende" and Yes, and
+# uninstalls silently, after which none of these is left.
+# Usage: nsis_wine.sh INSTALLER.exe WORK_DIR
+set -u
+installer=$(realpath "$1") arbeit=$2
+quellen="$(cd "$(dirname "$0")/../.." && pwd)"
+schluessel='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Telefongebuehren'
+
+rm -rf "$arbeit" && mkdir -p "$arbeit"
+export WINEPREFIX="$(realpath "$arbeit")/wine" WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+unset WINEPATH
+wine=/usr/lib/wine/wine64
+
+source "$quellen/scripts/xvfb.sh"
+source "$quellen/app/tests/wine_fenster.sh"
+prog=""
+aufraeumen() {
+    [ -n "$prog" ] && kill "$prog" 2>/dev/null
+    /usr/lib/wine/wineserver -k 2>/dev/null
+    xvfb_stop
+    wait 2>/dev/null
+}
+trap aufraeumen EXIT
+scheitern() {
+    echo "FAIL: $*"
+    [ -n "${DISPLAY:-}" ] && import -window root "$arbeit/fehler.png" 2>/dev/null
+    exit 1
+}
+windows_pfad() { local p=${1//\//\\}; echo "Z:$p"; }
+# Runs a Windows program and waits until every process of the prefix has ended, as the
+# uninstaller goes on in a copy of itself.
+ausfuehren() {
+    "$wine" "$@" </dev/null >>"$arbeit/wine.log" 2>&1
+    local status=$?
+    /usr/lib/wine/wineserver -w
+    return $status
+}
+# The Start menu's entries and folder of the program.
+startmenue() { find "$WINEPREFIX/drive_c" -ipath '*/start menu/*' -iname '*telefongeb*' 2>/dev/null; }
+
+xvfb_start "$arbeit" 1024x768 || scheitern "Xvfb did not start"
+ausfuehren wineboot -i || scheitern "no Wine prefix"
+
+ausfuehren "$(windows_pfad "$installer")" /S || scheitern "the installer failed"
+ordner="$WINEPREFIX/drive_c/Program Files/Telefongebühren"
+for datei in bin/telefongebuehren.exe bin/Qt6Widgets.dll bin/platforms/qwindows.dll \
+    bin/styles/qwindowsvistastyle.dll bin/imageformats/qico.dll bin/libstdc++-6.dll \
+    Uninstall.exe; do
+    [ -f "$ordner/$datei" ] || scheitern "not installed: $datei"
+done
+eintrag=$(startmenue | grep -i '\.lnk$' | head -1)
+[ -n "$eintrag" ] || scheitern "no Start-menu entry"
+echo "installed $(find "$ordner" -type f | wc -l) files, $(du -sk "$ordner" | cut -f1) KiB; Start menu: ${eintrag#"$WINEPREFIX/drive_c/"}"
+"$wine" reg query "$schluessel" /v DisplayName </dev/null 2>/dev/null | tr -d '\r' | grep -q Telefongeb ||
+    scheitern "no uninstall key $schluessel"
+
+# The program from its Start-menu entry; start passes on its exit status.
+"$wine" start /wait /unix "$eintrag" </dev/null >"$arbeit/programm.log" 2>&1 &
+prog=$!
+warte_auf_fenster "Telefontarife" >/dev/null || scheitern "the installed program shows no welcome dialog"
+taste "Telefontarife" Return || scheitern "no welcome dialog to close"
+fenster=$(warte_auf_fenster "Telefongebühren") || scheitern "the installed program shows no main window"
+sleep 1
+fenster_ecke "$fenster" || scheitern "no window $fenster"
+beenden "$prog"
+status=$?
+prog=""
+[ "$status" -ne 124 ] || scheitern "the installed program did not end after Ende and Yes"
+[ "$status" -eq 0 ] || scheitern "the installed program ended with status $status"
+/usr/lib/wine/wineserver -w
+
+ausfuehren "$(windows_pfad "$ordner")\\Uninstall.exe" /S || scheitern "the uninstaller failed"
+if [ -e "$ordner" ]; then
+    find "$ordner" >&2
+    scheitern "left behind in the install folder"
+fi
+[ -z "$(startmenue)" ] || scheitern "Start-menu entry left behind: $(startmenue)"
+"$wine" reg query "$schluessel" </dev/null >/dev/null 2>&1 && scheitern "uninstall key left behind"
+echo "PASS"

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+class TDrawWindow;
+
+// Where everything stands in the main window's client area, in logical pixels from its top
+// left: the controls, the picture, the frame lines and the rows of the figures. The window,
+// its tests and the scripts that drive the program take their positions from here;
+// anordnung.cpp holds the numbers.
+namespace anordnung {
+
+// A row of figures: its left and right edge (exclusive) and its top.
+struct Zeile {
+    std::int16_t links;
+    std::int16_t rechts;
+    std::int16_t y;
+};
+
+// The cost of the entered duration, and the stopwatch's running cost and time inside its
+// frame.
+extern const Zeile kosten;
+extern const Zeile stoppuhrKosten;
+extern const Zeile stoppuhrZeit;
+// Columns of the minutes and the seconds on the stopwatch's time row.
+extern const std::int16_t minutenSpalte, sekundenSpalte;
+// DM digits that fit left of the comma: a run of 60 days costs up to 51840,00 DM.
+extern const int dmStellen;
+
+// The tariff table's top left (it reaches past the client area's edges) and the size the
+// window shows it at.
+extern const QPoint bildEcke;
+extern const QSize bildGroesse;
+
+// The frame lines, each from its start to its end, the end point left out.
+struct Strecke {
+    QPoint von, bis;
+};
+extern const std::array<Strecke, 5> linien;
+
+// One control: what it is, its identifier, text and rectangle, the label that names it for
+// assistive technology (a row number of the table, 0 for none) and the command of its click.
+struct Steuerelement {
+    enum class Art { Knopf, Radio, Text, Feld, Liste };
+    Art art;
+    int id;
+    const char* text;
+    QRect rechteck;
+    std::size_t beschriftung;
+    void (TDrawWindow::*befehl)();
+};
+
+using Art = Steuerelement::Art;
+
+// The controls in the order they are made, which is also the Tab order. Radio buttons made one
+// after another form one group with one check mark.
+extern const std::array<Steuerelement, 22> steuerelemente;
+
+// The row of the control with identifier `id`, or with the text `text`; null for none.
+const Steuerelement* mitId(int id);
+const Steuerelement* mitText(std::string_view text);
+
+} // namespace anordnung

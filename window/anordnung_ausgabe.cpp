@@ -1,0 +1,57 @@
+// Prints where a control or a row of figures stands in the client area, for the scripts that
+// drive the program: `anordnung NAME...` prints "X Y W H" for each, a control by its text
+// ("Region 200", "Start") or "Uhrzeit-Liste" and "Dauer" for the list and the field, a row by
+// "kosten", "stoppuhr-kosten" or "stoppuhr-zeit" (its box, one character cell high).
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstring>
+
+#include "anordnung.h"
+#include "figuren.h"
+#include "schriften.h"
+
+namespace {
+
+bool ausgeben(const QRect& r) {
+    std::printf("%d %d %d %d\n", r.x(), r.y(), r.width(), r.height());
+    return true;
+}
+
+bool steuerelement(const char* name) {
+    int id = 0;
+    if (std::strcmp(name, "Uhrzeit-Liste") == 0) {
+        id = 115;
+    } else if (std::strcmp(name, "Dauer") == 0) {
+        id = 110;
+    }
+    const anordnung::Steuerelement* s = id ? anordnung::mitId(id) : anordnung::mitText(name);
+    return s && ausgeben(s->rechteck);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // The rows' height comes from the figures' font.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication qt(argc, argv);
+    Figurensatz satz(schriften::nachZellhoehe(figurenSchrift, figurenGroesse));
+    int status = 0;
+    for (int i = 1; i < argc; ++i) {
+        const char* name = argv[i];
+        bool gefunden = false;
+        if (std::strcmp(name, "kosten") == 0) {
+            gefunden = ausgeben(satz.kasten(anordnung::kosten));
+        } else if (std::strcmp(name, "stoppuhr-kosten") == 0) {
+            gefunden = ausgeben(satz.kasten(anordnung::stoppuhrKosten));
+        } else if (std::strcmp(name, "stoppuhr-zeit") == 0) {
+            gefunden = ausgeben(satz.kasten(anordnung::stoppuhrZeit));
+        } else {
+            gefunden = steuerelement(name);
+        }
+        if (!gefunden) {
+            std::fprintf(stderr, "anordnung: no control or row named \"%s\"\n", name);
+            status = 1;
+        }
+    }
+    return status;
+}
