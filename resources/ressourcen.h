@@ -2,21 +2,24 @@
 
 #include <span>
 
-// The program's built-in pictures and icon, as the bytes of their files.
+#include "eingebettet.h"
+
+// The program's built-in pictures and icon, as the bytes of their files, and the outlines of
+// the faces they are drawn with at other densities.
 namespace ressourcen {
 
 // Bitmap resource `id` (1 to 4, the tariff tables of the four day types) as a Windows bitmap
 // file; empty for any other id.
 std::span<const unsigned char> bitmap(int id);
-// The same picture drawn at `faktor` (1 to 3) device pixels to a pixel: at 1 the Windows
-// bitmap, at 2 and 3 a PNG file twice and three times as wide and high; empty for any other
-// id or factor.
-std::span<const unsigned char> bitmap(int id, int faktor);
 
 // Icon resource `id` (3, the program icon) as a Windows icon file; empty for any other id.
 std::span<const unsigned char> icon(int id);
-// The icon drawn at `faktor` (1 to 3): at 1 the Windows icon file, at 2 and 3 a PNG file of
-// 64 and 96 pixels; empty for any other id or factor.
-std::span<const unsigned char> icon(int id, int faktor);
+
+// The outlines of every character of the pictures' faces.
+inline std::span<const eingebettet::Glyphenumriss> umrisse() {
+    return eingebettet::umrisse;
+}
+// The height of the capitals of face `stil` (0 to 2) in its outlines; 0 for any other.
+float versalhoehe(int stil);
 
 } // namespace ressourcen

@@ -1,9 +1,13 @@
 #include "programmsymbol.h"
 
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 
+#include "feinleinwand.h"
 #include "ressourcen.h"
+#include "tarifbild.h"
 
 QPixmap programmsymbol(int resId) {
     const auto daten = ressourcen::icon(resId);
@@ -20,25 +24,66 @@ QPixmap programmsymbol(int resId) {
     return QPixmap::fromImage(bild);
 }
 
-QIcon symbolInBloecken(const QPixmap& symbol) {
-    QIcon icon;
-    if (symbol.isNull()) {
-        return icon;
+QPixmap programmsymbol(int resId, qreal verhaeltnis) {
+    if (std::isnan(verhaeltnis) || verhaeltnis <= 1 || ressourcen::icon(resId).empty()) {
+        return programmsymbol(resId);
     }
-    icon.addPixmap(symbol);
-    for (int mal = 2; mal <= 4; ++mal) {
-        icon.addPixmap(
-            symbol.scaled(symbol.size() * mal, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    return QPixmap::fromImage(
+        bilder::symbolbild(std::min<qreal>(verhaeltnis, 4), eingebauteUmrisse()));
+}
+
+namespace {
+
+// Draws the icon for each size asked for; above four times its size the drawing at four times
+// is smoothed up, below its size the plain icon smoothed down.
+class Symbolmaler : public QIconEngine {
+public:
+    explicit Symbolmaler(int resId) : id(resId) {}
+
+    QPixmap pixmap(const QSize& groesse, QIcon::Mode, QIcon::State) override {
+        const qreal r = std::min(groesse.width(), groesse.height()) / 32.0;
+        QPixmap p = programmsymbol(id, r);
+        p.setDevicePixelRatio(1);
+        if (p.size() != groesse && !p.isNull()) {
+            p = p.scaled(groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        return p;
     }
-    return icon;
+    void paint(QPainter* maler, const QRect& rechteck, QIcon::Mode modus,
+               QIcon::State zustand) override {
+        const qreal r = maler->device() ? maler->device()->devicePixelRatioF() : 1.0;
+        maler->drawPixmap(rechteck, pixmap(rechteck.size() * r, modus, zustand));
+    }
+    QSize actualSize(const QSize& groesse, QIcon::Mode, QIcon::State) override { return groesse; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {96, 96}, {128, 128}};
+    }
+    QIconEngine* clone() const override { return new Symbolmaler(id); }
+
+private:
+    int id;
+};
+
+} // namespace
+
+QIcon gezeichnetesSymbol(int resId) {
+    if (programmsymbol(resId).isNull()) {
+        return {};
+    }
+    return QIcon(new Symbolmaler(resId));
+}
+
+void Symbolbild::setSymbol(int resId) {
+    symbol = resId;
+    setPixmap(programmsymbol(resId));
 }
 
 void Symbolbild::paintEvent(QPaintEvent*) {
-    const QPixmap p = pixmap();
+    const QPixmap p = programmsymbol(symbol, devicePixelRatioF());
     if (p.isNull()) {
         return;
     }
     QPainter maler(this);
-    maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    maler.drawPixmap(QRect(QPoint(0, 0), p.deviceIndependentSize().toSize()), p);
+    // At a point: each pixel of the drawing is one device pixel.
+    maler.drawPixmap(QPointF(0, 0), p);
 }

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
+#include <cmath>
 
 #include "schreibmarke.h"
 #include "schriften.h"
@@ -44,7 +47,61 @@ TEdit::TEdit(const QString& text, QWidget* eltern) : QLineEdit(text, eltern) {
     new Schreibmarke(this);
 }
 
+namespace {
+
+// Paints only the rows that fit the view whole: a row cut off at the bottom stays blank, so that
+// no part of it shows whatever the pixel ratio makes of the text's place in it.
+class GanzeZeilen : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        const auto* sicht = qobject_cast<const QAbstractItemView*>(o.widget);
+        if (sicht && !sicht->viewport()->rect().contains(o.rect)) {
+            return;
+        }
+        QStyledItemDelegate::paint(p, o, i);
+    }
+};
+
+// The list's border, drawn above the view and the scroll bar. At a fractional pixel ratio the
+// list starts within a device pixel and its children, rounded, would cover the style's border;
+// this one is as wide as a pixel, rounded to whole device pixels, on each of the four sides.
+class Rand : public QWidget {
+public:
+    explicit Rand(QWidget* eltern) : QWidget(eltern) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const qreal r = devicePixelRatioF();
+        if (r == 1.0) {
+            return; // the style's own border shows whole
+        }
+        // As Fusion draws a frame: the outline of the window's colour, a little lighter.
+        const QColor farbe = palette().color(QPalette::Window).darker(140).lighter(108);
+        // In device pixels: the list's area as Qt rounds it there, and the border inside it.
+        QPainter p(this);
+        const QTransform geraet = p.deviceTransform();
+        const QRectF flaeche = geraet.mapRect(QRectF(rect()));
+        const auto rund = [](qreal k) { return static_cast<int>(std::floor(k + 0.5)); };
+        const QRect g(QPoint(rund(flaeche.left()), rund(flaeche.top())),
+                      QPoint(rund(flaeche.right()) - 1, rund(flaeche.bottom()) - 1));
+        const int d = std::max(1, static_cast<int>(std::lround(r)));
+        p.setWorldTransform(geraet.inverted());
+        p.fillRect(QRect(g.left(), g.top(), g.width(), d), farbe);
+        p.fillRect(QRect(g.left(), g.bottom() + 1 - d, g.width(), d), farbe);
+        p.fillRect(QRect(g.left(), g.top(), d, g.height()), farbe);
+        p.fillRect(QRect(g.right() + 1 - d, g.top(), d, g.height()), farbe);
+    }
+};
+
+} // namespace
+
 TListBox::TListBox(QWidget* eltern) : QListWidget(eltern) {
+    setItemDelegate(new GanzeZeilen(this));
     setFont(schriften::bedienschrift());
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
@@ -54,6 +111,23 @@ TListBox::TListBox(QWidget* eltern) : QListWidget(eltern) {
     connect(balken, &QScrollBar::rangeChanged, balken,
             [balken](int min, int max) { balken->setEnabled(max > min); });
     balken->setEnabled(false);
+    // After the scroll bars' containers, so that it lies above them.
+    rand = new Rand(this);
+}
+
+bool TListBox::event(QEvent* e) {
+    const bool erledigt = QListWidget::event(e);
+    // The scroll area raises its scroll bars' containers as it lays them out.
+    if (rand && !children().isEmpty() && children().last() != rand) {
+        rand->raise();
+    }
+    return erledigt;
+}
+
+void TListBox::resizeEvent(QResizeEvent* e) {
+    QListWidget::resizeEvent(e);
+    rand->setGeometry(rect());
+    rand->raise();
 }
 
 int TListBox::AddString(const QString& text) {

@@ -65,7 +65,9 @@ private:
 
 // A sorted single-selection list (sorted by text without regard to case); its vertical scroll
 // bar is always shown, greyed when everything fits. While nothing is chosen, the first arrow
-// key chooses the first item; it shows the focus even when empty.
+// key chooses the first item; it shows the focus even when empty. It shows whole rows only, and
+// on a screen of another pixel ratio than 1 its border is drawn over everything, on whole
+// device pixels.
 class TListBox : public QListWidget {
 public:
     explicit TListBox(QWidget* eltern);
@@ -81,4 +83,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    bool event(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QWidget* rand = nullptr;
 };

@@ -2,10 +2,16 @@
 
 #include <QImage>
 
-// Tariff table `bild` (1 to 4) in the version drawn for a screen of `pixelverhaeltnis` device
-// pixels to a pixel: the plain one, or the one at twice or three times the density for a
-// ratio up to 2 or above it (as Qt picks "@2x" files, the next larger drawing). Its
-// devicePixelRatio is that of the drawing, so that its logical size is always 509 x 328. Each
-// version is decoded once, when first asked for, and then shared. A null image for any other
-// number. For the GUI thread only.
+#include "umrisse.h"
+
+// Tariff table `bild` (1 to 4) drawn for a screen of `pixelverhaeltnis` device pixels to a
+// pixel: the plain picture at 1 (and below), else drawn anew for that very ratio (up to 4),
+// its lines on whole device pixels, its texts set at that size. Its devicePixelRatio is the
+// ratio it is drawn for and its size round(509 × ratio) × round(328 × ratio), so that its
+// logical size rounds to 509 x 328 and, drawn at a point, each of its pixels is one device
+// pixel. The drawings of the last two ratios asked for are kept and shared. A null image for
+// any other number. For the GUI thread only.
 QImage tarifbild(int bild, qreal pixelverhaeltnis);
+
+// The outlines of the faces built into the program, from which the pictures are drawn.
+const bilder::Umrisse& eingebauteUmrisse();

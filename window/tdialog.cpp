@@ -48,7 +48,7 @@ TDialog::TDialog(QWidget* besitzer, const Dialogvorlage* v)
             // Icons keep their own size; the template's size is not used.
             auto* s = new Symbolbild(this);
             s->setGeometry(QRect(rechteck.topLeft(), QSize(32, 32)));
-            s->setPixmap(programmsymbol(e.symbol));
+            s->setSymbol(e.symbol);
             break;
         }
         }

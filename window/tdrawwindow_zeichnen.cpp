@@ -66,7 +66,8 @@ void TDrawWindow::Einheiten(QPainter& p) {
     const QImage bild = tarifbild(rechenkern.zustand().bild, devicePixelRatioF());
     if (!bild.isNull()) {
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        p.drawImage(QRect(anordnung::bildEcke, bild.size() / bild.devicePixelRatio()), bild);
+        // At a point, so that a drawing made for this very ratio keeps each of its pixels.
+        p.drawImage(QPointF(anordnung::bildEcke), bild);
     }
 }
 

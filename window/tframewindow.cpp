@@ -28,7 +28,7 @@ void TFrameWindow::aussenSetzen(const QRect& aussen) {
 bool TFrameWindow::SetIcon(int resId) {
     const QPixmap symbol = programmsymbol(resId);
     if (!symbol.isNull()) {
-        setWindowIcon(symbolInBloecken(symbol));
+        setWindowIcon(gezeichnetesSymbol(resId));
     }
     return !symbol.isNull();
 }

@@ -1,5 +1,6 @@
 #include "einbettung.h"
 
+#include <cstdio>
 #include <string>
 
 namespace bilder {
@@ -31,6 +32,13 @@ void liste(std::string& q, const std::string& name, const std::string& feldname,
     q += "};\n";
 }
 
+// Nine significant digits give back the very float.
+std::string zahl(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(v));
+    return text;
+}
+
 } // namespace
 
 Bytes quelltext(const Einbettung& e) {
@@ -38,20 +46,30 @@ Bytes quelltext(const Einbettung& e) {
                     "#include \"eingebettet.h\"\n\n"
                     "namespace ressourcen::eingebettet {\n\nnamespace {\n\n";
     felder(q, "bild", e.bilder);
-    felder(q, "bild2x", e.bilder2x);
-    felder(q, "bild3x", e.bilder3x);
     feld(q, "programmsymbol", e.symbol);
-    feld(q, "programmsymbol2x", e.symbol2x);
-    feld(q, "programmsymbol3x", e.symbol3x);
+    for (std::size_t i = 0; i < e.umrisse.size(); ++i) {
+        q += "const float umriss" + std::to_string(i) + "[] = {";
+        for (std::size_t j = 0; j < e.umrisse[i].zahlen.size(); ++j) {
+            q += (j % 8 == 0 ? "\n" : "");
+            q += zahl(e.umrisse[i].zahlen[j]) + ",";
+        }
+        q += "\n};\n";
+    }
     q += "\n} // namespace\n\n";
     liste(q, "bilder", "bild", e.bilder.size());
-    liste(q, "bilder2x", "bild2x", e.bilder2x.size());
-    liste(q, "bilder3x", "bild3x", e.bilder3x.size());
     q += "const std::size_t bilderAnzahl = std::size(bilder);\n"
-         "const std::span<const unsigned char> symbol = programmsymbol;\n"
-         "const std::span<const unsigned char> symbol2x = programmsymbol2x;\n"
-         "const std::span<const unsigned char> symbol3x = programmsymbol3x;\n\n"
-         "} // namespace ressourcen::eingebettet\n";
+         "const std::span<const unsigned char> symbol = programmsymbol;\n\n"
+         "const Glyphenumriss glyphenumrisse[] = {\n";
+    for (std::size_t i = 0; i < e.umrisse.size(); ++i) {
+        q += "    {" + std::to_string(e.umrisse[i].stil) + ", " +
+             std::to_string(e.umrisse[i].zeichen) + ", umriss" + std::to_string(i) + "},\n";
+    }
+    q += "};\nconst std::span<const Glyphenumriss> umrisse = glyphenumrisse;\n"
+         "const float versalhoehen[3] = {";
+    for (float v : e.versalhoehen) {
+        q += zahl(v) + ", ";
+    }
+    q += "};\n\n} // namespace ressourcen::eingebettet\n";
     return Bytes(q.begin(), q.end());
 }
 

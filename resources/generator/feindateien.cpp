@@ -57,29 +57,17 @@ std::string pfaddaten(const QPainterPath& p) {
 
 } // namespace
 
-Bytes pngMitPalette(const Raster& r) {
-    QImage bild(r.breite(), r.hoehe(), QImage::Format_Indexed8);
-    QList<QRgb> palette;
-    for (const Rgb& c : vgaPalette) {
-        palette.push_back(qRgb(c.r, c.g, c.b));
-    }
-    bild.setColorTable(palette);
-    for (int y = 0; y < r.hoehe(); ++y) {
-        uchar* zeile = bild.scanLine(y);
-        for (int x = 0; x < r.breite(); ++x) {
-            zeile[x] = static_cast<uchar>(r.pixel(x, y));
-        }
-    }
+Bytes pngMitPalette(const QImage& bild) {
     QByteArray daten;
     QBuffer puffer(&daten);
     puffer.open(QIODevice::WriteOnly);
-    if (!bild.save(&puffer, "PNG", 0)) {
+    if (bild.isNull() || !bild.save(&puffer, "PNG", 0)) {
         return {};
     }
     return Bytes(daten.begin(), daten.end());
 }
 
-Bytes symbolSvg(const QtFeinsatz& satz) {
+Bytes symbolSvg(const Umrisse& umrisse) {
     const std::string g = std::to_string(symbolGroesse);
     const std::string rotUnten = std::to_string(bandRotUnten + 1);
     const std::string gelbUnten = std::to_string(feldGelbUnten + 1);
@@ -98,9 +86,9 @@ Bytes symbolSvg(const QtFeinsatz& satz) {
         std::to_string(feldGelbUnten - bandRotUnten) + "\" fill=\"" + farbe(Farbe::gelb) +
         "\"/>\n" + "<path d=\"" + dreieck + "\" fill=\"" + farbe(Farbe::dunkelgruen) + "\"/>\n" +
         "<path d=\"" +
-        pfaddaten(satz.umriss(symbolschrift(), wortLinks, wortOben, symbolWort, 1.0, false)) +
+        pfaddaten(umrisse.setze(symbolschrift(), wortLinks, wortOben, symbolWort, 1.0, false)) +
         "\" fill=\"" + farbe(Farbe::schwarz) + "\"/>\n" + "<path d=\"" +
-        pfaddaten(satz.umriss(symbolschrift(), zahlLinks, zahlOben, symbolZahl, 1.0, false)) +
+        pfaddaten(umrisse.setze(symbolschrift(), zahlLinks, zahlOben, symbolZahl, 1.0, false)) +
         "\" fill=\"" + farbe(Farbe::hellrot) + "\"/>\n" + "</svg>\n";
     return Bytes(s.begin(), s.end());
 }

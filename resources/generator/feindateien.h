@@ -1,16 +1,18 @@
 #pragma once
 
+#include <QImage>
+
 #include "dateiformate.h"
-#include "feinsatz.h"
+#include "umrisse.h"
 
 // The files of the pictures at a higher density, written with Qt.
 namespace bilder {
 
-// A compressed PNG file of `r` with the 16-colour palette.
-Bytes pngMitPalette(const Raster& r);
+// A compressed PNG file of a picture with its palette.
+Bytes pngMitPalette(const QImage& bild);
 
 // The program icon as SVG on a canvas of its plain size: the bands and the triangle as
-// shapes, the lettering as the outlines that `satz` draws it with.
-Bytes symbolSvg(const QtFeinsatz& satz);
+// shapes, the lettering as the outlines it is drawn with.
+Bytes symbolSvg(const Umrisse& umrisse);
 
 } // namespace bilder

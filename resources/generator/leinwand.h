@@ -7,39 +7,47 @@
 
 namespace bilder {
 
-// Draws the texts of a pixel face at `faktor` times their size from a scalable face of the same
-// style, each character where the pixel face puts its glyph; (x, y) is the text's top-left
-// corner at the size of the pixel face.
-class Feinsatz {
-public:
-    virtual ~Feinsatz() = default;
-    virtual void schreibe(Raster& ziel, const Schrift& schrift, int x, int y, std::string_view text,
-                          Farbe farbe, int faktor) const = 0;
-};
-
-// A picture drawn in the coordinates of its plain size at `faktor` device pixels to a pixel:
-// areas and lines grow by the factor, texts are drawn anew at the device's resolution. At
-// factor 1 it draws exactly as the raster and the pixel faces do.
+// What the pictures and the icon are drawn on, in the coordinates of their plain size. How an
+// area, a line or a text becomes device pixels is the canvas's business.
 class Leinwand {
 public:
-    Leinwand(int breite, int hoehe, Farbe grund);
-    Leinwand(int breite, int hoehe, Farbe grund, int faktor, const Feinsatz& satz);
+    virtual ~Leinwand() = default;
 
-    int faktor() const { return faktor_; }
+    // The area from (x0, y0) to (x1, y1), both corners included.
+    virtual void fuelle(int x0, int y0, int x1, int y1, Farbe f) = 0;
+    // Lines one pixel wide, both ends included.
+    virtual void waagerecht(int x0, int x1, int y, Farbe f) = 0;
+    virtual void senkrecht(int x, int y0, int y1, Farbe f) = 0;
+    // `text` in the pixel face `s`, its top-left corner at (x, y).
+    virtual void schreibe(const Schrift& s, int x, int y, std::string_view text, Farbe f) = 0;
+    // On the rows y0 to y1 (both included) a run from the left edge that grows by one device
+    // pixel each device row, from about half a pixel wide: a staircase as fine as the device.
+    virtual void stufen(int y0, int y1, Farbe f) = 0;
+};
 
-    // The rectangle from (x0, y0) to (x1, y1), both corners included.
-    void fuelle(int x0, int y0, int x1, int y1, Farbe f);
-    void waagerecht(int x0, int x1, int y, Farbe f) { fuelle(x0, y, x1, y, f); }
-    void senkrecht(int x, int y0, int y1, Farbe f) { fuelle(x, y0, x, y1, f); }
-    void schreibe(const Schrift& s, int x, int y, std::string_view text, Farbe f);
+// The plain size: the raster's pixels and the pixel faces' glyphs.
+class Rasterleinwand : public Leinwand {
+public:
+    Rasterleinwand(int breite, int hoehe, Farbe grund) : raster_(breite, hoehe, grund) {}
 
-    // The device pixels, for shapes that are drawn at the device's resolution directly.
+    void fuelle(int x0, int y0, int x1, int y1, Farbe f) override {
+        raster_.fuelle(x0, y0, x1, y1, f);
+    }
+    void waagerecht(int x0, int x1, int y, Farbe f) override { raster_.waagerecht(x0, x1, y, f); }
+    void senkrecht(int x, int y0, int y1, Farbe f) override { raster_.senkrecht(x, y0, y1, f); }
+    void schreibe(const Schrift& s, int x, int y, std::string_view text, Farbe f) override {
+        s.schreibe(raster_, x, y, text, f);
+    }
+    void stufen(int y0, int y1, Farbe f) override {
+        for (int y = y0; y <= y1; ++y) {
+            raster_.waagerecht(0, y - y0, y, f);
+        }
+    }
+
     Raster& raster() { return raster_; }
 
 private:
     Raster raster_;
-    int faktor_;
-    const Feinsatz* satz_;
 };
 
 } // namespace bilder

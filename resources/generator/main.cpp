@@ -1,6 +1,6 @@
 // Draws the four tariff tables and the program icon, also at twice and three times the
-// density, and writes them, the icon's renderings for the icon theme and a C++ source that
-// embeds the files into the program:
+// density as the program draws them there, and writes them, the icon's renderings for the icon
+// theme and a C++ source that embeds the plain files and the faces' outlines into the program:
 //   bildgenerator <output directory> <icon theme directory>
 #include <QGuiApplication>
 #include <cstdio>
@@ -11,8 +11,9 @@
 #include "dateiformate.h"
 #include "einbettung.h"
 #include "feindateien.h"
-#include "feinsatz.h"
+#include "feinleinwand.h"
 #include "programmsymbol.h"
+#include "schriftdateien.h"
 #include "tariftafel.h"
 
 namespace fs = std::filesystem;
@@ -71,9 +72,10 @@ int main(int argc, char** argv) {
     if (!texteVollstaendig()) {
         return 1;
     }
-    const QtFeinsatz satz;
-    if (!satz.fehler().isEmpty()) {
-        std::fprintf(stderr, "bildgenerator: %s", qPrintable(satz.fehler()));
+    QString fehler;
+    const Umrisse umrisse = umrisseAusDateien(fehler);
+    if (!fehler.isEmpty()) {
+        std::fprintf(stderr, "bildgenerator: %s", qPrintable(fehler));
         return 1;
     }
     const fs::path ziel = argv[1];
@@ -86,27 +88,32 @@ int main(int argc, char** argv) {
         gut = schreibe(ziel / (std::to_string(bild) + ".bmp"), datei) && gut;
         einbettung.bilder.push_back(datei);
         for (int faktor : {2, 3}) {
-            const Bytes fein = pngMitPalette(zeichne(t, faktor, satz));
+            const Bytes fein = pngMitPalette(tafelbild(t, faktor, umrisse));
             const std::string name = std::to_string(bild) + "@" + std::to_string(faktor) + "x.png";
             gut = !fein.empty() && schreibe(ziel / name, fein) && gut;
-            (faktor == 2 ? einbettung.bilder2x : einbettung.bilder3x).push_back(fein);
         }
     }
     const Raster symbol = programmsymbol();
     einbettung.symbol = icoDatei(symbol);
     gut = schreibe(ziel / "programm.ico", einbettung.symbol) && gut;
-    einbettung.symbol2x = pngMitPalette(programmsymbol(2, satz));
-    einbettung.symbol3x = pngMitPalette(programmsymbol(3, satz));
-    gut = !einbettung.symbol2x.empty() && !einbettung.symbol3x.empty() &&
-          schreibe(ziel / "programm@2x.png", einbettung.symbol2x) &&
-          schreibe(ziel / "programm@3x.png", einbettung.symbol3x) && gut;
+    const Bytes symbol2x = pngMitPalette(symbolbild(2, umrisse));
+    const Bytes symbol3x = pngMitPalette(symbolbild(3, umrisse));
+    gut = !symbol2x.empty() && !symbol3x.empty() && schreibe(ziel / "programm@2x.png", symbol2x) &&
+          schreibe(ziel / "programm@3x.png", symbol3x) && gut;
     // The theme's folder for screens of twice the density, and the drawing at any size.
-    gut = schreibe(thema / "32x32@2" / "apps" / "telefongebuehren.png", einbettung.symbol2x) && gut;
-    gut = schreibe(thema / "scalable" / "apps" / "telefongebuehren.svg", symbolSvg(satz)) && gut;
+    gut = schreibe(thema / "32x32@2" / "apps" / "telefongebuehren.png", symbol2x) && gut;
+    gut = schreibe(thema / "scalable" / "apps" / "telefongebuehren.svg", symbolSvg(umrisse)) && gut;
     for (int n : symbolPngGroessen) {
         const std::string groesse = std::to_string(n) + "x" + std::to_string(n);
         gut = schreibe(thema / groesse / "apps" / "telefongebuehren.png", pngDatei(symbol, n, n)) &&
               gut;
+    }
+    for (Stil stil : {Stil::grotesk, Stil::antiqua, Stil::fett}) {
+        const Umrisse::Schnitt& s = umrisse.schnitt(stil);
+        einbettung.versalhoehen[static_cast<std::size_t>(stil)] = static_cast<float>(s.versalhoehe);
+        for (const auto& [zeichen, pfad] : s.glyphen) {
+            einbettung.umrisse.push_back({static_cast<int>(stil), zeichen, flach(pfad)});
+        }
     }
     gut = schreibe(ziel / "ressourcen_daten.cpp", quelltext(einbettung)) && gut;
     return gut ? 0 : 1;

@@ -18,8 +18,7 @@ inline constexpr int zahlLinks = 18, zahlOben = 17;
 // Last row of the red band and of the yellow field.
 inline constexpr int bandRotUnten = 13, feldGelbUnten = 27;
 
+void zeichneSymbol(Leinwand& l);
 Raster programmsymbol();
-// The same icon at `faktor` times the size, its texts set anew by `satz`.
-Raster programmsymbol(int faktor, const Feinsatz& satz);
 
 } // namespace bilder

@@ -37,6 +37,7 @@ public:
     Stil stil() const { return stil_; }
     int versalhoehe() const { return versalhoehe_; }
     const Glyphe* glyphe(unsigned char zeichen) const;
+    const std::vector<Glyphe>& glyphen() const { return glyphen_; }
     // From the left of this character's glyph to the left of the next one.
     int vorschub(unsigned char zeichen) const;
     // Whether every character of `text` has a glyph (the blank always has one).

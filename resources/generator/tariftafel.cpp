@@ -73,7 +73,9 @@ void zeichneGitter(Leinwand& r, const Tafel& t) {
     }
 }
 
-void zeichneTafel(Leinwand& r, const Tafel& t) {
+} // namespace
+
+void zeichne(Leinwand& r, const Tafel& t) {
     zeichneKopf(r);
     for (std::size_t i = 0; i < t.baender.size(); ++i) {
         zeichneBand(r, t, i);
@@ -84,17 +86,9 @@ void zeichneTafel(Leinwand& r, const Tafel& t) {
     r.schreibe(fettschrift(), x, unterschriftOben, t.unterschrift, Farbe::schwarz);
 }
 
-} // namespace
-
 Raster zeichne(const Tafel& t) {
-    Leinwand l(tafelBreite, tafelHoehe, Farbe::weiss);
-    zeichneTafel(l, t);
-    return std::move(l.raster());
-}
-
-Raster zeichne(const Tafel& t, int faktor, const Feinsatz& satz) {
-    Leinwand l(tafelBreite, tafelHoehe, Farbe::weiss, faktor, satz);
-    zeichneTafel(l, t);
+    Rasterleinwand l(tafelBreite, tafelHoehe, Farbe::weiss);
+    zeichne(l, t);
     return std::move(l.raster());
 }
 

@@ -75,8 +75,8 @@ std::string kostentext(double min, float laenge);
 // The left column of a text of width `breite` centred between two grid lines.
 int zentriert(int linieLinks, int linieRechts, int breite);
 
+// Picture `t` on any canvas, at the plain size on a raster.
+void zeichne(Leinwand& l, const Tafel& t);
 Raster zeichne(const Tafel& t);
-// The same picture at `faktor` times the size, its texts set anew by `satz`.
-Raster zeichne(const Tafel& t, int faktor, const Feinsatz& satz);
 
 } // namespace bilder

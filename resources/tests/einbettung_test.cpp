@@ -6,12 +6,14 @@
 #include "dateiformate.h"
 #include "dibleser.h"
 #include "feindateien.h"
+#include "feinleinwand.h"
 #include "programmsymbol.h"
 #include "ressourcen.h"
+#include "schriftdateien.h"
 #include "tariftafel.h"
 
 // The bytes built into the program are those of the stored files, and drawing again gives the
-// same bytes.
+// same bytes; the outlines built in are those of the font files.
 class EinbettungTest : public QObject {
     Q_OBJECT
 
@@ -22,7 +24,7 @@ private slots:
     void feineDateien();
     void andereKennungen_data();
     void andereKennungen();
-    void andereFaktoren();
+    void umrisse();
 };
 
 void EinbettungTest::dateien_data() {
@@ -63,44 +65,59 @@ void EinbettungTest::feineDateien_data() {
     QTest::newRow("scalable icon") << 0 << 0 << "";
 }
 
-// The pictures at a higher density built into the program are the stored files, and drawing
-// them again, texts and all, gives the same bytes.
+// The pictures at a higher density are drawn again to the same bytes, from the outlines read
+// from the font files.
 void EinbettungTest::feineDateien() {
     QFETCH(int, id);
     QFETCH(int, faktor);
     QFETCH(QString, datei);
-    const bilder::QtFeinsatz satz;
-    QCOMPARE(satz.fehler(), QString());
+    QString fehler;
+    const bilder::Umrisse umrisse = bilder::umrisseAusDateien(fehler);
+    QCOMPARE(fehler, QString());
     if (faktor == 0) {
         const auto svg = dibleser::lies(std::filesystem::path(TG_SYMBOL_THEMA) / "scalable" /
                                         "apps" / "telefongebuehren.svg");
         QVERIFY(!svg.empty());
-        QVERIFY(bilder::symbolSvg(satz) == svg);
+        QVERIFY(bilder::symbolSvg(umrisse) == svg);
         return;
     }
     const auto gespeichert =
         dibleser::lies(std::filesystem::path(TG_RESSOURCEN_DIR) / datei.toStdString());
     QVERIFY(!gespeichert.empty());
-    const auto eingebaut = id == 0 ? ressourcen::icon(3, faktor) : ressourcen::bitmap(id, faktor);
-    QVERIFY(std::equal(eingebaut.begin(), eingebaut.end(), gespeichert.begin(), gespeichert.end()));
     const auto neu =
-        bilder::pngMitPalette(id == 0 ? bilder::programmsymbol(faktor, satz)
-                                      : bilder::zeichne(*bilder::tafel(id), faktor, satz));
+        bilder::pngMitPalette(id == 0 ? bilder::symbolbild(faktor, umrisse)
+                                      : bilder::tafelbild(*bilder::tafel(id), faktor, umrisse));
     QVERIFY(neu == gespeichert);
 }
 
-void EinbettungTest::andereFaktoren() {
-    for (int f : {INT_MIN, -1, 0, 4, 5, INT_MAX}) {
-        QVERIFY(ressourcen::bitmap(1, f).empty());
-        QVERIFY(ressourcen::icon(3, f).empty());
+// The outlines built into the program are those of the font files, every character of the
+// pixel faces with one, number for number.
+void EinbettungTest::umrisse() {
+    QString fehler;
+    const bilder::Umrisse ausDateien = bilder::umrisseAusDateien(fehler);
+    QCOMPARE(fehler, QString());
+    std::size_t anzahl = 0;
+    for (bilder::Stil stil : {bilder::Stil::grotesk, bilder::Stil::antiqua, bilder::Stil::fett}) {
+        const auto& s = ausDateien.schnitt(stil);
+        const int nr = static_cast<int>(stil);
+        QCOMPARE(ressourcen::versalhoehe(nr), static_cast<float>(s.versalhoehe));
+        QVERIFY(s.versalhoehe > 500 && s.versalhoehe < 800);
+        QCOMPARE(s.glyphen.size(), bilder::zeichenVon(stil).size());
+        for (const auto& [zeichen, pfad] : s.glyphen) {
+            const auto it =
+                std::find_if(ressourcen::umrisse().begin(), ressourcen::umrisse().end(),
+                             [&](const auto& g) { return g.stil == nr && g.zeichen == zeichen; });
+            QVERIFY2(it != ressourcen::umrisse().end(), qPrintable(QString(QChar(zeichen))));
+            const auto zahlen = bilder::flach(pfad);
+            QVERIFY(std::equal(zahlen.begin(), zahlen.end(), it->zahlen.begin(), it->zahlen.end()));
+            QVERIFY(bilder::ausFlach(it->zahlen) == pfad);
+            ++anzahl;
+        }
     }
-    for (int f : {1, 2, 3}) {
-        QVERIFY(ressourcen::bitmap(0, f).empty());
-        QVERIFY(ressourcen::bitmap(5, f).empty());
-        QVERIFY(ressourcen::icon(2, f).empty());
+    QCOMPARE(ressourcen::umrisse().size(), anzahl);
+    for (int nr : {INT_MIN, -1, 3, INT_MAX}) {
+        QCOMPARE(ressourcen::versalhoehe(nr), 0.0f);
     }
-    QVERIFY(ressourcen::bitmap(2, 1).data() == ressourcen::bitmap(2).data());
-    QVERIFY(ressourcen::icon(3, 1).data() == ressourcen::icon(3).data());
 }
 
 void EinbettungTest::andereKennungen_data() {

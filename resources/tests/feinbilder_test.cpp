@@ -44,6 +44,18 @@ Kasten mal(Kasten k, int f) {
     return {k.links * f, k.oben * f, (k.rechts + 1) * f - 1, (k.unten + 1) * f - 1};
 }
 
+// Whether `c` is black over `grund` in one of the sixteen steps of a smoothed edge, or one of
+// the two.
+bool tinteUeber(Rgb c, Rgb grund) {
+    for (int k = 0; k <= 16; ++k) {
+        const auto m = [k](int v) { return (v * (16 - k) + 8) / 16; };
+        if (c == Rgb{m(grund.r), m(grund.g), m(grund.b)}) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Whether every pixel of the f x f block of plain pixel (x, y) has one colour.
 bool einfarbig(const QImage& b, int x, int y, int f) {
     const QRgb p = b.pixel(x * f, y * f);
@@ -179,10 +191,13 @@ void FeinbilderTest::format() {
     QCOMPARE(roh.size(), QSize(breite * f, hoehe * f));
     QCOMPARE(roh.format(), QImage::Format_Indexed8);
     const QImage b = fein(nr, f);
-    const std::array<Rgb, 7> erlaubt = {schwarz, weiss, gelb, cyan, gruen, blau, magenta};
+    // The colours of the areas, and black smoothed over each.
+    const std::array<Rgb, 6> gruende = {weiss, gelb, cyan, gruen, blau, magenta};
     for (int y = 0; y < b.height(); ++y) {
         for (int x = 0; x < b.width(); ++x) {
-            if (std::find(erlaubt.begin(), erlaubt.end(), farbe(b, x, y)) == erlaubt.end()) {
+            const Rgb c = farbe(b, x, y);
+            if (std::none_of(gruende.begin(), gruende.end(),
+                             [c](Rgb g) { return tinteUeber(c, g); })) {
                 QFAIL(qPrintable(QString("foreign colour at %1, %2").arg(x).arg(y)));
             }
         }
@@ -190,7 +205,7 @@ void FeinbilderTest::format() {
 }
 
 // Away from the texts every plain pixel is a block of its colour: the areas, the grid lines
-// f pixels wide; near the texts only ink and the colour of the area.
+// f pixels wide; near the texts only ink, the colour of the area and the blends between.
 void FeinbilderTest::flaechenUndLinien() {
     QFETCH(int, nr);
     QFETCH(int, f);
@@ -207,7 +222,7 @@ void FeinbilderTest::flaechenUndLinien() {
             for (int j = 0; j < f; ++j) {
                 for (int i = 0; i < f; ++i) {
                     const Rgb c = farbe(b, x * f + i, y * f + j);
-                    QVERIFY2(c == schwarz || c == grund(nr, x, y), qPrintable(wo));
+                    QVERIFY2(tinteUeber(c, grund(nr, x, y)), qPrintable(wo));
                 }
             }
         }
@@ -245,7 +260,8 @@ void FeinbilderTest::texteAnIhremPlatz() {
 }
 
 // Every cost line has as many characters as in the plain picture, each where its glyph is
-// there: the ink of one character is one run of columns within that glyph's columns.
+// there: the ink of one character (where it covers half a pixel or more) is one run of columns
+// within that glyph's columns.
 void FeinbilderTest::kostenzeilen() {
     QFETCH(int, nr);
     QFETCH(int, f);
@@ -256,7 +272,17 @@ void FeinbilderTest::kostenzeilen() {
                                vorgabe::spalten[s + 2] - 1, band.unten - 1};
             for (const auto& zeile : bildpruefung::leseKosten(bild1(nr), zelle)) {
                 const int y0 = zeile.oben * f, y1 = (zeile.oben + 8) * f - 1;
-                const auto spalteHatTinte = [&](int x) { return !tinte(b, {x, y0, x, y1}).leer(); };
+                // Ink that covers at least half of a device pixel.
+                const int hell = std::max({band.farbe.r, band.farbe.g, band.farbe.b});
+                const auto spalteHatTinte = [&](int x) {
+                    for (int y = y0; y <= y1; ++y) {
+                        const Rgb c = farbe(b, x, y);
+                        if (std::max({c.r, c.g, c.b}) * 2 <= hell) {
+                            return true;
+                        }
+                    }
+                    return false;
+                };
                 std::vector<std::pair<int, int>> laeufe;
                 for (int x = zelle.links * f; x < vorgabe::spalten[s + 2] * f; ++x) {
                     if (!spalteHatTinte(x)) {

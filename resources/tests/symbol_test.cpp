@@ -36,6 +36,18 @@ Rgb erwartet(int x, int y) {
     return gruen;
 }
 
+// Whether `c` is `tinte` over `grund` in one of the sixteen steps of a smoothed edge, or one
+// of the two.
+bool mischung(Rgb c, Rgb grund, Rgb tinte) {
+    for (int k = 0; k <= 16; ++k) {
+        const auto m = [k](int g, int t) { return (g * (16 - k) + t * k + 8) / 16; };
+        if (c == Rgb{m(grund.r, tinte.r), m(grund.g, tinte.g), m(grund.b, tinte.b)}) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class SymbolTest : public QObject {
@@ -188,7 +200,8 @@ void SymbolTest::feinerGezeichnet_data() {
 }
 
 // The icon drawn at twice and three times the density: the same bands, the triangle's edge
-// in steps of one device pixel, the lettering in the room of the plain one and drawn anew.
+// in steps of one device pixel, the lettering in the room of the plain one, drawn anew and
+// smoothed at its edges.
 void SymbolTest::feinerGezeichnet() {
     QFETCH(QString, datei);
     QFETCH(int, f);
@@ -228,7 +241,7 @@ void SymbolTest::feinerGezeichnet() {
     };
     for (int y = 0; y < 14 * f; ++y) {
         for (int x = 0; x < n; ++x) {
-            QVERIFY(farbe(x, y) == rot || farbe(x, y) == schwarz);
+            QVERIFY(mischung(farbe(x, y), rot, schwarz));
         }
     }
     schriftzug(schwarz, {1, 4, 26, 12}, 0, 14);
@@ -241,7 +254,7 @@ void SymbolTest::feinerGezeichnet() {
             ++gruenBis;
         }
         for (int x = gruenBis; x < n; ++x) {
-            QVERIFY2(farbe(x, y) == gelb || farbe(x, y) == rot,
+            QVERIFY2(mischung(farbe(x, y), gelb, rot),
                      qPrintable(QString("x %1, y %2").arg(x).arg(y)));
         }
         QVERIFY2(y == 14 * f || gruenBis == bisher + 1, qPrintable(QString("row %1").arg(y)));

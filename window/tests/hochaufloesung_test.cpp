@@ -5,6 +5,7 @@
 #include "dialogvorlage.h"
 #include "fenster_fixture.h"
 #include "programmsymbol.h"
+#include "tarifbild.h"
 #include "tdialog.h"
 
 namespace {
@@ -61,9 +62,9 @@ private slots:
     // The tariff table is the one drawn at twice the density, not the plain one in blocks.
     void bildInVollerAufloesung() {
         const auto lies = [](int faktor) {
-            const auto daten = ressourcen::bitmap(1, faktor);
-            return QImage::fromData(daten.data(), static_cast<int>(daten.size()))
-                .convertToFormat(QImage::Format_RGB32);
+            QImage b = tarifbild(1, faktor).convertToFormat(QImage::Format_RGB32);
+            b.setDevicePixelRatio(1);
+            return b;
         };
         // What shows of the picture: from its corner outside the window on.
         const QRect sichtbar = QRect(anordnung::bildEcke, anordnung::bildGroesse) &
@@ -105,16 +106,30 @@ private slots:
         QVERIFY(!inBloecken(gezeigt, klein, 2));
     }
 
-    void symboleInBloecken() {
+    // The icon of the frame at each size drawn for it, not enlarged in blocks; the dialog's
+    // icon drawn for the screen's ratio.
+    void symboleGezeichnet() {
         const QPixmap symbol = programmsymbol(3);
         QVERIFY(a->rahmen->SetIcon(3));
         const QIcon icon = a->rahmen->windowIcon();
-        for (int mal : {1, 2, 3, 4}) {
-            const QImage gross = icon.pixmap(QSize(32, 32), mal).toImage();
-            QVERIFY2(inBloecken(gross.convertToFormat(QImage::Format_ARGB32),
-                                symbol.toImage().convertToFormat(QImage::Format_ARGB32), mal),
-                     qPrintable(QString("%1 times").arg(mal)));
+        const auto referenz = [](int mal) {
+            QImage b = QImage(QString(TG_RESSOURCEN_DIR "/programm@%1x.png").arg(mal))
+                           .convertToFormat(QImage::Format_ARGB32);
+            b.setDevicePixelRatio(1);
+            return b;
+        };
+        const QImage klein = symbol.toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(icon.pixmap(QSize(32, 32), 1).toImage().convertToFormat(QImage::Format_ARGB32),
+                 klein);
+        for (int mal : {2, 3}) {
+            QImage gross =
+                icon.pixmap(QSize(32, 32), mal).toImage().convertToFormat(QImage::Format_ARGB32);
+            gross.setDevicePixelRatio(1);
+            QVERIFY(!referenz(mal).isNull());
+            QCOMPARE(gross, referenz(mal));
+            QVERIFY(!inBloecken(gross, klein, mal));
         }
+        QCOMPARE(icon.pixmap(QSize(32, 32), 1.5).size(), QSize(48, 48));
         QImage gezeigt;
         beimNaechstenModalen([&](QWidget* d) {
             auto* s = d->findChild<Symbolbild*>();
@@ -123,18 +138,10 @@ private slots:
             QTest::keyClick(d, Qt::Key_Escape);
         });
         TDialog(a->fenster, &symbolVorlage).Execute();
-        // On the dialog's grey, the icon's transparent pixels differ; its opaque ones are
-        // blocks.
-        const QImage klein = symbol.toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(gezeigt.size(), QSize(64, 64));
-        for (int y = 0; y < 64; ++y) {
-            for (int x = 0; x < 64; ++x) {
-                const QRgb p = klein.pixel(x / 2, y / 2);
-                if (qAlpha(p) == 255 && gezeigt.pixel(x, y) != p) {
-                    QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
-                }
-            }
-        }
+        gezeigt = gezeigt.convertToFormat(QImage::Format_ARGB32);
+        gezeigt.setDevicePixelRatio(1);
+        QCOMPARE(gezeigt, referenz(2));
     }
 
     // Moved to a screen of another density, the window paints everything anew at that
@@ -161,6 +168,15 @@ private slots:
             QCOMPARE(a->lesen(b, a->kasten(anordnung::kosten)).text, QString("16,68 DM"));
             QCOMPARE(a->lesen(b, a->kasten(anordnung::stoppuhrZeit)).text, QString("2 M. 5 S."));
             QCOMPARE(a->lesen(b, a->kasten(anordnung::stoppuhrKosten)).text, QString("1,20 DM"));
+            // The table drawn for this screen's ratio, pixel for pixel.
+            const qreal r = s->devicePixelRatio();
+            QImage bild = tarifbild(1, r).convertToFormat(QImage::Format_RGB32);
+            QImage fenster = b.convertToFormat(QImage::Format_RGB32);
+            const int o = static_cast<int>(std::floor(-5 * r + 0.5));
+            const QRect teil(0, 0, static_cast<int>(500 * r), static_cast<int>(320 * r));
+            bild.setDevicePixelRatio(1);
+            fenster.setDevicePixelRatio(1);
+            QCOMPARE(fenster.copy(teil), bild.copy(teil.translated(-o, -o)));
         }
     }
 };
