@@ -10,25 +10,14 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libcanberra-dev sound-theme-freedesktop
   fonts-liberation2
-<<<<<<< HEAD
   qt6-translations-l10n qt6-wayland
-=======
-  libbenchmark-dev
-  clang libclang-rt-dev
-  xvfb xauth xdotool x11-utils imagemagick twm tesseract-ocr tesseract-ocr-eng
-  at-spi2-core python3-pyatspi orca dbus-bin dbus-daemon procps
-  desktop-file-utils appstream dpkg-dev file
-  lintian man-db bsdextrautils libxml2-utils librsvg2-bin
-  weston qt6-wayland libweston-10-dev
-  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev ninja-build wine64 nsis
->>>>>>> dichte
 )
 if [ "${1:-}" = tests ]; then
   packages+=(
     qt6-base-private-dev
     libbenchmark-dev
     clang libclang-rt-dev
-    xvfb xauth xdotool xclip x11-utils imagemagick twm
+    xvfb xauth xdotool xclip x11-utils imagemagick twm tesseract-ocr tesseract-ocr-eng
     adwaita-qt6 qt6-gtk-platformtheme
     at-spi2-core python3-pyatspi orca dbus-bin dbus-daemon procps
     desktop-file-utils appstream file
