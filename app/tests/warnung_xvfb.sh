@@ -106,20 +106,31 @@ done
 xdotool type --delay 50 1
 sleep 0.5
 
-# Start a tenth of a second after a whole second: the run counts from that second, N.
+# Start a tenth of a second after a whole second: the run counts from that second, N. On a
+# busy machine the click may go out late, in the next second: then Stop and start again.
 starten() {
-    local t
-    t=$(jetzt)
-    bis "$(python3 -c "import math, sys; print(math.floor(float(sys.argv[1])) + 1.1)" "$t")"
-    klick "$start"
-    python3 -c "import math, sys; print(math.floor(float(sys.argv[1])))" "$(jetzt)"
+    local n
+    for _ in 1 2 3 4 5; do
+        n=$(python3 -c "import math, sys; print(math.floor(float(sys.argv[1])) + 1)" "$(jetzt)")
+        bis "$(plus "$n" 0.1)"
+        klick "$start"
+        if python3 -c "import sys; sys.exit(not float(sys.argv[1]) < float(sys.argv[2]) + 0.7)" \
+            "$(jetzt)" "$n"; then
+            echo "$n"
+            return 0
+        fi
+        sleep 0.3
+        klick "$stop"
+        sleep 0.3
+    done
+    return 1
 }
 lesen() { # NAME: the cost and time lines as they show now, in $arbeit/NAME.png
     import -window root "$arbeit/$1.png" || scheitern "no screenshot"
     "$zeilenleser" "$arbeit/$1.png" "$ox" "$oy" "$(ort kosten)" "$(ort stoppuhr-zeit)" ||
         scheitern "the lines cannot be read"
 }
-n=$(starten)
+n=$(starten) || scheitern "no start within its second"
 echo "run started in second $n"
 
 if [ "$art" = stillstand ]; then
@@ -175,7 +186,7 @@ klick "$stop"
 sleep 0.3
 klick "$minus"
 sleep 0.3
-n=$(starten)
+n=$(starten) || scheitern "no start within its second"
 echo "next run started in second $n"
 bis "$(plus "$n" 56)"
 parec -d stumm.monitor --raw --format=s16le --rate=44100 --channels=1 >"$arbeit/aufnahme.raw" \
