@@ -121,26 +121,26 @@ void TDrawWindow::zeigen(const Anzeige& vorher, const Anzeige& jetzt) {
     if (vorher.bild != jetzt.bild) {
         neu += QRect(anordnung::bildEcke, anordnung::bildGroesse);
     }
-    if (vorher.kosten != jetzt.kosten) {
+    const bool kosten = vorher.kosten != jetzt.kosten;
+    const bool stoppuhrKosten =
+        vorher.stoppuhr != jetzt.stoppuhr || vorher.stoppuhrKosten != jetzt.stoppuhrKosten;
+    const bool stoppuhrZeit = vorher.stoppuhr != jetzt.stoppuhr ||
+                              vorher.minuten != jetzt.minuten || vorher.sekunden != jetzt.sekunden;
+    if (kosten) {
         mitStuecken(anordnung::kosten, kostenStuecke(vorher), kostenStuecke(jetzt));
     }
     const auto leer = std::vector<Stueck>{};
-    const auto kostenDer = [&](const Anzeige& a) {
-        return a.stoppuhr ? stoppuhrKostenStuecke(a) : leer;
-    };
-    const auto zeitDer = [&](const Anzeige& a) {
-        return a.stoppuhr ? stoppuhrZeitStuecke(a) : leer;
-    };
-    if (vorher.stoppuhr != jetzt.stoppuhr || vorher.stoppuhrKosten != jetzt.stoppuhrKosten) {
-        mitStuecken(anordnung::stoppuhrKosten, kostenDer(vorher), kostenDer(jetzt));
+    if (stoppuhrKosten) {
+        mitStuecken(anordnung::stoppuhrKosten,
+                    vorher.stoppuhr ? stoppuhrKostenStuecke(vorher) : leer,
+                    jetzt.stoppuhr ? stoppuhrKostenStuecke(jetzt) : leer);
     }
-    if (vorher.stoppuhr != jetzt.stoppuhr || vorher.minuten != jetzt.minuten ||
-        vorher.sekunden != jetzt.sekunden) {
-        mitStuecken(anordnung::stoppuhrZeit, zeitDer(vorher), zeitDer(jetzt));
+    if (stoppuhrZeit) {
+        mitStuecken(anordnung::stoppuhrZeit, vorher.stoppuhr ? stoppuhrZeitStuecke(vorher) : leer,
+                    jetzt.stoppuhr ? stoppuhrZeitStuecke(jetzt) : leer);
     }
-    if (vorher.kosten != jetzt.kosten || vorher.stoppuhr != jetzt.stoppuhr ||
-        vorher.minuten != jetzt.minuten || vorher.sekunden != jetzt.sekunden ||
-        vorher.stoppuhrKosten != jetzt.stoppuhrKosten) {
+    // The readable rows follow the figures; a new picture alone changes none of them.
+    if (kosten || stoppuhrKosten || stoppuhrZeit) {
         zugang.vormerken();
     }
     if (imSchritt) {
