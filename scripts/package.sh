@@ -3,9 +3,9 @@
 # it with lintian (any error or warning fails) and prints the package's path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh tests
+scripts/setup.sh package
 cmake --preset release >/dev/null
-cmake --build --preset release -j"$(nproc)"
+cmake --build --preset release -j"${TG_JOBS:-$(nproc)}"
 rm -f build/release/package/*.deb
 cpack --config build/release/CPackConfig.cmake -B build/release/package >/dev/null
 deb=$(ls build/release/package/*.deb)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian/Ubuntu packages needed to build and run the program; with "tests" also
-# those its tests, benchmarks, fuzzing and packaging use.
-# Usage: scripts/setup.sh [tests]
+# Installs the Debian/Ubuntu packages needed to build and run the program; with "package" also
+# what building and checking the Debian package needs (lintian), with "tests" also those its
+# tests, benchmarks, fuzzing and packaging use. As root, or through sudo.
+# Usage: scripts/setup.sh [package|tests]
 set -euo pipefail
 
 # Building and running.
@@ -12,7 +13,9 @@ packages=(
   fonts-liberation2
   qt6-translations-l10n qt6-wayland
 )
-if [ "${1:-}" = tests ]; then
+if [ "${1:-}" = package ]; then
+  packages+=(lintian)
+elif [ "${1:-}" = tests ]; then
   packages+=(
     qt6-base-private-dev
     libbenchmark-dev
@@ -27,7 +30,7 @@ if [ "${1:-}" = tests ]; then
     pulseaudio pulseaudio-utils sox libcanberra-pulse python3-dbus python3-gi
   )
 elif [ -n "${1:-}" ]; then
-  echo "usage: $0 [tests]" >&2
+  echo "usage: $0 [package|tests]" >&2
   exit 2
 fi
 
@@ -41,6 +44,10 @@ fi
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "$0: ${#missing[@]} packages are missing and sudo is not installed: run it as root, or install sudo as root (apt-get install sudo) and add yourself to the group sudo" >&2
+    exit 1
+  fi
   sudo="sudo"
 fi
 echo "Installing: ${missing[*]}"
