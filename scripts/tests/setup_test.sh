@@ -11,7 +11,7 @@ status_gesamt=0
 faelle=(
   "user without sudo#1000#nein#nein##1#^FEHLER: .*(as root).*(install sudo)#^apt-get;^sudo"
   "user without sudo, nothing missing#1000#nein#ja##0##^apt-get;^sudo;^FEHLER"
-  "user with sudo#1000#ja#nein##0#^sudo apt-get update$;^sudo apt-get install .* qt6-base-dev( |$)#^apt-get;lintian;wine64"
+  "user with sudo#1000#ja#nein##0#^sudo apt-get update$;^sudo env DEBIAN_FRONTEND=noninteractive apt-get install .* qt6-base-dev( |$)#^apt-get;lintian;wine64"
   "root#0#nein#nein##0#^apt-get update$;^apt-get install .* cmake( |$)#^sudo"
   "package#0#nein#nein#package#0#^apt-get install .* lintian( |$);qt6-base-dev#wine64;mingw;orca;weston;xvfb"
   "tests#0#nein#nein#tests#0#^apt-get install .* wine64 ;weston;orca;lintian#^sudo"
