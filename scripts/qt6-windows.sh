@@ -5,9 +5,7 @@
 set -euo pipefail
 hier="$(cd "$(dirname "$0")/.." && pwd)"
 cache="${TG_WINDOWS_CACHE:-/var/cache/telefongebuehren}"
-if ! mkdir -p "$cache" 2>/dev/null || [ ! -w "$cache" ]; then
-  cache="${XDG_CACHE_HOME:-$HOME/.cache}/telefongebuehren"
-fi
+eigener="${XDG_CACHE_HOME:-$HOME/.cache}/telefongebuehren"
 jobs="${TG_JOBS:-6}"
 toolchain="$hier/cmake/mingw-w64-x86_64.cmake"
 
@@ -27,9 +25,17 @@ optionen=(
 schluessel="$( (echo "$version"; printf '%s\n' "${optionen[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)"
 prefix="$cache/qt6-windows-${version%%+*}-$schluessel"
 
-if [ -f "$prefix/.fertig" ]; then
-  echo "$prefix"
-  exit 0
+# A build in the machine's cache serves every user, even one who cannot write there; a user
+# who cannot builds into their own.
+for ort in "$cache" "$eigener"; do
+  if [ -f "$ort/${prefix##*/}/.fertig" ]; then
+    echo "$ort/${prefix##*/}"
+    exit 0
+  fi
+done
+if ! mkdir -p "$cache" 2>/dev/null || [ ! -w "$cache" ]; then
+  cache=$eigener
+  prefix="$cache/${prefix##*/}"
 fi
 
 sudo=""
