@@ -14,6 +14,13 @@ export WINEPREFIX="$(realpath "$arbeit")/wine" WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset WINEPATH
 wine=/usr/lib/wine/wine64
+# Wine takes the Windows code page and the encoding of its X window titles from the locale:
+# without a UTF-8 one (LANG unset, "C") the titles come out as the tools cannot match them.
+# A caller's UTF-8 locale stands.
+case "${LC_ALL:-${LC_CTYPE:-${LANG:-}}}" in
+  *.UTF-8 | *.utf8 | *.utf-8) ;;
+  *) export LC_ALL=C.UTF-8 ;;
+esac
 
 source "$quellen/scripts/xvfb.sh"
 source "$quellen/app/tests/wine_fenster.sh"
