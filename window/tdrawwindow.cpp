@@ -224,5 +224,5 @@ std::int32_t TDrawWindow::uhr() const {
 }
 void TDrawWindow::piep() {
     zugang.dauerErreicht(rechenkern.zustand().eingabe_in_zahl);
-    MessageBeep(-1);
+    Warntoene();
 }
