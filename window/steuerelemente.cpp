@@ -28,12 +28,16 @@ void TButton::keyPressEvent(QKeyEvent* e) {
     QPushButton::keyPressEvent(e);
 }
 
+bool hinterModalemDialog(const QWidget* w) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != w->window() && !modal->isAncestorOf(w);
+}
+
 void TButton::timerEvent(QTimerEvent* e) {
     // A screen reader's press shows the button down and clicks it a moment later, past the
     // modality that keeps the mouse and the keys away. Behind a modal dialog the button comes up
     // again without a click.
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal != window() && !modal->isAncestorOf(this)) {
+    if (hinterModalemDialog(this)) {
         const QSignalBlocker still(this);
         QPushButton::timerEvent(e);
         return;

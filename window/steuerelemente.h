@@ -10,6 +10,10 @@
 
 // The controls of the main window, in the main window's control font.
 
+// True while a modal dialog that `w` is not part of is open: the mouse and the keys cannot reach
+// `w` then, but assistive technology's commands can.
+bool hinterModalemDialog(const QWidget* w);
+
 // A push button, never the default button; Enter presses it as well as Space when it has the
 // focus. Assistive technology's press does nothing while a modal dialog is in front of it.
 class TButton : public QPushButton {

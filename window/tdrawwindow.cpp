@@ -3,8 +3,10 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <memory>
 
 #include "anordnung.h"
 #include "piep.h"
@@ -33,6 +35,8 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
     setAttribute(Qt::WA_OpaquePaintEvent);
     QButtonGroup* gruppe = nullptr;
     QWidget* rahmen = nullptr;
+    // The group's button that last lost the check mark.
+    std::shared_ptr<QPointer<QAbstractButton>> zuletzt;
     for (std::size_t i = 0; i < steuerelemente.size(); ++i) {
         const anordnung::Steuerelement& s = steuerelemente[i];
         const QString text = QString::fromUtf8(s.text ? s.text : "");
@@ -48,6 +52,7 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
             if (!gruppe) {
                 gruppe = new QButtonGroup(this);
                 rahmen = zugang.neueGruppe();
+                zuletzt = std::make_shared<QPointer<QAbstractButton>>();
             }
             w = knopf = new TRadioButton(text, rahmen);
             gruppe->addButton(knopf);
@@ -80,11 +85,25 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
             if (auto* r = dynamic_cast<TRadioButton*>(knopf)) {
                 // The command follows the check mark, which an assistive technology's toggle
                 // sets without a click; a click on the button already checked runs it again.
-                connect(r, &QAbstractButton::toggled, this, [befehl](bool an) {
-                    if (an) {
-                        befehl();
-                    }
-                });
+                connect(r, &QAbstractButton::toggled, this,
+                        [r, g = gruppe, zuletzt, befehl](bool an) {
+                            if (!an) {
+                                *zuletzt = r;
+                            } else if (hinterModalemDialog(r)) {
+                                // A toggle behind a modal dialog: the mark goes back.
+                                const QSignalBlocker still(r);
+                                if (QAbstractButton* vorher = *zuletzt) {
+                                    const QSignalBlocker auchStill(vorher);
+                                    vorher->setChecked(true);
+                                } else {
+                                    g->setExclusive(false);
+                                    r->setChecked(false);
+                                    g->setExclusive(true);
+                                }
+                            } else {
+                                befehl();
+                            }
+                        });
                 connect(r, &QAbstractButton::clicked, this, [r, befehl] {
                     if (!r->klickSchalteteUm()) {
                         befehl();
@@ -224,5 +243,5 @@ std::int32_t TDrawWindow::uhr() const {
 }
 void TDrawWindow::piep() {
     zugang.dauerErreicht(rechenkern.zustand().eingabe_in_zahl);
-    MessageBeep(-1);
+    Warntoene();
 }

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 #include <QMargins>
+#include <QPointer>
+#include <QScreen>
 
 // The program's top-level window, of a fixed size: a caption and an icon around one client
 // window, which fills it. It is placed by its outer rectangle, decorations included; the client
@@ -31,7 +33,11 @@ protected:
 private:
     // Fits the client area to the outer size once the decorations are known.
     void groesseAnpassen();
+    // On X11, moved onto a screen of another pixel ratio: the window's logical size again, at
+    // the place it stands.
+    void bildschirmGewechselt(const QRect& vorher);
 
     QSize aussenGroesse{640, 480};
     QMargins rand{-1, -1, -1, -1};
+    QPointer<QScreen> bildschirm;
 };

@@ -4,6 +4,12 @@
 #include "fenster_fixture.h"
 #include "piepzaehler.h"
 
+// The warnings each window asks for, counted whole: the run of tones is one for the program,
+// and the two windows here warn at the same moment.
+void Warntoene() {
+    ++piepzaehler::verlangt;
+}
+
 namespace {
 
 struct Gezeigt : Fensteraufbau {

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QButtonGroup>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -343,33 +344,71 @@ private slots:
     // comes up again, and its command does not run, neither then nor after the dialog closes.
     void knopfHinterModalemDialog_data() {
         QTest::addColumn<int>("id");
-        QTest::newRow("+") << 120;
-        QTest::newRow("Start") << 109;
+        QTest::addColumn<QString>("aktion");
+        QTest::addColumn<bool>("vorherGewaehlt");
+        const QString druecken = QAccessibleActionInterface::pressAction();
+        const QString umschalten = QAccessibleActionInterface::toggleAction();
+        QTest::newRow("+") << 120 << druecken << true;
+        QTest::newRow("Start") << 109 << druecken << true;
+        QTest::newRow("Sa./So. statt Werktage") << 104 << umschalten << true;
+        QTest::newRow("Fern statt Region 200") << 114 << umschalten << true;
+        QTest::newRow("Fern, keine Zone gewaehlt") << 114 << umschalten << false;
     }
     void knopfHinterModalemDialog() {
         QFETCH(int, id);
-        anfrage("");
+        QFETCH(QString, aktion);
+        QFETCH(bool, vorherGewaehlt);
+        if (vorherGewaehlt) {
+            anfrage("");
+        } else {
+            a->klick(103);
+            a->liste()->setCurrentRow(0);
+        }
+        const auto& z = a->fenster->kern().zustand();
+        const int bild = z.bild, zone = z.zone2;
+        auto* knopf = qobject_cast<QAbstractButton*>(a->mitId(id));
+        QAbstractButton* gewaehlt = nullptr;
+        for (int g : {103, 104, 105, 106, 111, 112, 113, 114}) {
+            auto* r = qobject_cast<QAbstractButton*>(a->mitId(g));
+            if (r->isChecked() && r->group() == knopf->group()) {
+                gewaehlt = r;
+            }
+        }
         QDialog frage(a->rahmen);
         frage.setModal(true);
         frage.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frage));
         QCOMPARE(QApplication::activeModalWidget(), &frage);
-        aktion(id, QAccessibleActionInterface::pressAction());
-        auto* knopf = qobject_cast<QAbstractButton*>(a->mitId(id));
+        this->aktion(id, aktion);
         QVERIFY(QTest::qWaitFor([&] { return !knopf->isDown(); }, 2000));
         QTest::qWait(200);
         frage.hide();
         QTest::qWait(200);
         QCOMPARE(a->feld()->text(), QString());
-        QCOMPARE(int(a->fenster->kern().zustand().stoppen), 0);
-        // Without the dialog the same press works.
-        aktion(id, QAccessibleActionInterface::pressAction());
+        QCOMPARE(int(z.stoppen), 0);
+        QCOMPARE(int(z.bild), bild);
+        QCOMPARE(int(z.zone2), zone);
+        if (knopf->isCheckable()) {
+            QVERIFY(!knopf->isChecked());
+            QCOMPARE(knopf->group()->checkedButton(), gewaehlt);
+        }
+        // Without the dialog the same command works.
+        this->aktion(id, aktion);
         QVERIFY(QTest::qWaitFor(
             [&] {
-                return id == 120 ? a->feld()->text() == "1"
-                                 : a->fenster->kern().zustand().stoppen == 1;
+                switch (id) {
+                case 120:
+                    return a->feld()->text() == "1";
+                case 109:
+                    return z.stoppen == 1;
+                case 104:
+                    return z.bild == 2;
+                default:
+                    return z.zone2 == 4;
+                }
             },
             2000));
+        QVERIFY(!knopf->isCheckable() || knopf->isChecked());
     }
 
     void kostenAngesagt() {
