@@ -20,7 +20,7 @@ elif [ "${1:-}" = tests ]; then
     qt6-base-private-dev
     libbenchmark-dev
     clang libclang-rt-dev
-    xvfb xauth xdotool xclip x11-utils imagemagick twm tesseract-ocr tesseract-ocr-eng
+    xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick twm tesseract-ocr tesseract-ocr-eng
     adwaita-qt6 qt6-gtk-platformtheme
     at-spi2-core python3-pyatspi orca dbus-bin dbus-daemon procps
     desktop-file-utils appstream file
