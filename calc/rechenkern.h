@@ -7,10 +7,14 @@
 #include "geldanzeige.h"
 #include "zustand.h"
 
-// What the window shows of the calculation: the picture's day type, the cost of the entered
-// duration and, once the stopwatch has made a step since its Start, its time and cost.
+// What the window shows of the calculation: the picture's day type, the zone, the entered
+// duration as counted, whether the stopwatch runs, the cost of the entered duration and, once
+// the stopwatch has made a step since its Start, its time and cost.
 struct Anzeige {
     std::int16_t bild = 1;
+    std::int16_t zone = 0;
+    std::int16_t dauer = 0;
+    bool laeuft = false;
     geldanzeige::Betrag kosten;
     bool stoppuhr = false;
     std::int32_t minuten = 0;
@@ -50,9 +54,14 @@ public:
     // Start and Stop of the stopwatch, Start at the clock's reading `uhr`.
     void CmStart(std::int32_t uhr);
     void CmStop();
+    // The choice of day type (1 to 4) and zone (1 to 4), which the next tick calculates with.
+    void tagesart(std::int16_t n);
+    void zone(std::int16_t n);
+    // The duration counted by the last tick, stepped by `n` minutes and held within 0 to 545;
+    // false when it stays as it was. The window writes it into the field for the next tick.
+    bool dauerSchritt(std::int16_t n);
 
     Anzeige anzeige() const;
-    Zustand& zustand() { return z; }
     const Zustand& zustand() const { return z; }
 
 private:

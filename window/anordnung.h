@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <string_view>
 
-class TDrawWindow;
-
 // Where everything stands in the main window's client area, in logical pixels from its top
 // left: the controls, the picture, the frame lines and the rows of the figures. The window,
 // its tests and the scripts that drive the program take their positions from here;
@@ -44,8 +42,9 @@ struct Strecke {
 };
 extern const std::array<Strecke, 5> linien;
 
-// One control: what it is, its identifier, text and rectangle, the label that names it for
-// assistive technology (a row number of the table, 0 for none) and the command of its click.
+// One control: what it is, its identifier, text and rectangle, and the label that names it for
+// assistive technology (a row number of the table, 0 for none). A button's identifier is also
+// its command's.
 struct Steuerelement {
     enum class Art { Knopf, Radio, Text, Feld, Liste };
     Art art;
@@ -53,7 +52,6 @@ struct Steuerelement {
     const char* text;
     QRect rechteck;
     std::size_t beschriftung;
-    void (TDrawWindow::*befehl)();
 };
 
 using Art = Steuerelement::Art;

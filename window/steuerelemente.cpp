@@ -30,6 +30,18 @@ void TButton::keyPressEvent(QKeyEvent* e) {
 TRadioButton::TRadioButton(const QString& text, QWidget* eltern) : QRadioButton(text, eltern) {
     setFont(schriften::bedienschrift());
     setAutoExclusive(true);
+    connect(this, &QAbstractButton::toggled, this, [this](bool an) {
+        if (an) {
+            emit gewaehlt();
+        }
+    });
+    // A click that set the mark was reported with it; one on the button already checked
+    // changes nothing and is reported here.
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (!std::exchange(umgeschaltet, false)) {
+            emit gewaehlt();
+        }
+    });
 }
 
 void TRadioButton::nextCheckState() {

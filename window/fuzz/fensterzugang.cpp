@@ -50,6 +50,9 @@ bool Fensterzugang::rechnetSofort() const {
 QString Fensterzugang::kostenzeile() {
     return teile->fenster->kostenText();
 }
-const Zustand& Fensterzugang::zustand() {
-    return teile->fenster->kern().zustand();
+const Anzeige& Fensterzugang::anzeige() {
+    return teile->fenster->anzeige();
+}
+int Fensterzugang::auswahl() {
+    return teile->fenster->auswahlIndex();
 }

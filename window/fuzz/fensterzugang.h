@@ -4,7 +4,7 @@
 #include <memory>
 
 class QLineEdit;
-struct Zustand;
+struct Anzeige;
 
 // The program's main window as the fuzz target drives it, on Qt's offscreen platform. The one
 // place that knows how the window is built; everything else goes through these functions.
@@ -25,7 +25,9 @@ public:
     bool rechnetSofort() const;
     // The cost line as the window shows it, e.g. "16,68 DM".
     QString kostenzeile();
-    const Zustand& zustand();
+    // What the window shows, and the 0-based index of the chosen time window.
+    const Anzeige& anzeige();
+    int auswahl();
 
 private:
     struct Teile;

@@ -18,6 +18,18 @@ const Betrag betraege[] = {
     {8333, "999,96 DM"}, {8334, "1000,08 DM"}, {163840, "19660,80 DM"}, {432000, "51840,00 DM"},
 };
 
+// Requests on weekdays, "1) 9-12 Uhr", and the cost they read: the cost of the entered
+// duration reaches three DM digits at most.
+struct Anfrage {
+    int zone;
+    const char* minuten;
+    const char* liest;
+};
+const Anfrage anfragen[] = {
+    {113, "0", "0,00 DM"},   {111, "1", "0,12 DM"},     {114, "5", "3,00 DM"},
+    {113, "30", "16,68 DM"}, {114, "545", "327,00 DM"},
+};
+
 } // namespace
 
 // The figures the window paints, read back from its pixels on screen as a user reads them.
@@ -43,10 +55,8 @@ class FigurenTest : public QObject {
     }
     // The time line as the stopwatch's own figures say it should read.
     QString zeitNachZustand() const {
-        const auto& z = a->fenster->kern().zustand();
-        return QString("%1 M. %2 S.")
-            .arg(static_cast<qint64>(z.gzeit / 60))
-            .arg(static_cast<qint64>(z.sekzeit));
+        const auto& z = a->fenster->anzeige();
+        return QString("%1 M. %2 S.").arg(z.minuten).arg(z.sekunden);
     }
 
 private slots:
@@ -61,33 +71,31 @@ private slots:
     // Every amount up to five DM digits reads as itself, its comma in one column, the DM
     // digits ending where the comma begins and the Pfennig right after it; shown upwards and
     // then downwards one after another, so an earlier, longer figure leaves nothing behind.
-    // The stopwatch's amounts come from its steps; the cost of the entered duration cannot
-    // reach four DM digits, so its amounts are set in the state and the window painted anew.
+    // The stopwatch's amounts come from its steps, the cost's from requests.
     void betraegeAusDenPixeln() {
         QFETCH(bool, stoppuhr);
         const anordnung::Zeile& z = stoppuhr ? anordnung::stoppuhrKosten : anordnung::kosten;
         const QRect kasten = a->kasten(z);
+        // Each amount: how to show it, and how it reads.
+        std::vector<std::pair<std::function<void()>, QString>> folge;
         if (stoppuhr) {
             stoppuhrBereit();
+            for (const auto& b : betraege) {
+                folge.emplace_back([this, &b] { a->gelaufen(b.einheiten * 12); }, b.liest);
+            }
+        } else {
+            for (const auto& r : anfragen) {
+                folge.emplace_back([this, &r] { a->anfrage(r.zone, r.minuten); }, r.liest);
+            }
         }
-        std::vector<const Betrag*> folge;
-        for (const auto& b : betraege) {
-            folge.push_back(&b);
-        }
-        for (auto it = std::rbegin(betraege) + 1; it != std::rend(betraege); ++it) {
-            folge.push_back(&*it);
+        for (auto i = folge.size() - 1; i-- > 0;) {
+            folge.push_back(folge[i]);
         }
         qreal kommaSpalte = -1, abstand = -1;
-        for (const Betrag* b : folge) {
-            if (stoppuhr) {
-                a->gelaufen(b->einheiten * 12);
-            } else {
-                auto& zustand = a->fenster->kern().zustand();
-                geldanzeige::berechnen(tarif::kostenDM(b->einheiten), zustand.geld2, zustand.rest);
-                a->fenster->repaint();
-            }
-            const auto g = a->lesen(a->schirm(false), kasten);
-            QCOMPARE(g.text, QString(b->liest));
+        for (const auto& [zeigen, liest] : folge) {
+            zeigen();
+            const auto g = a->lesen(a->schirm(), kasten);
+            QCOMPARE(g.text, liest);
             const auto komma = std::find_if(g.zeichen.begin(), g.zeichen.end(),
                                             [](const auto& c) { return c.c == ','; });
             QVERIFY(komma != g.zeichen.begin() && komma + 1 != g.zeichen.end());
@@ -104,12 +112,12 @@ private slots:
             const Glyphenleser& leser = a->leser(verhaeltnis());
             QCOMPARE(vorher.x + leser.vorschub(vorher.c), komma->x);
             const qreal luecke = nachher.x - (komma->x + leser.vorschub(','));
-            QVERIFY2(luecke >= 0 && luecke <= std::ceil(verhaeltnis()), qPrintable(b->liest));
+            QVERIFY2(luecke >= 0 && luecke <= std::ceil(verhaeltnis()), qPrintable(liest));
             // Within its box, and nothing of it outside.
             QVERIFY(g.inkLinks >= kasten.left() * verhaeltnis());
             QVERIFY(g.inkRechts < (kasten.right() + 1) * verhaeltnis());
             QCOMPARE(a->lesen(a->schirm(false), rechtsDerLinie(z)).text,
-                     stoppuhr ? QString(b->liest) : QString());
+                     stoppuhr ? liest : QString());
         }
     }
 

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -30,6 +31,83 @@ class TDrawWindowTest : public QObject {
 private slots:
     void init() { a = std::make_unique<Fensteraufbau>(); }
     void cleanup() { a.reset(); }
+
+    void eineRechnungJeHandlung_data() {
+        QTest::addColumn<QString>("handlung");
+        QTest::addColumn<QString>("kosten"); // the cost afterwards
+        QTest::addColumn<QString>("dauer");  // the field afterwards
+        QTest::newRow("Ziffer") << "Ziffer"
+                                << "168,96 DM"
+                                << "305";
+        QTest::newRow("+") << "+"
+                           << "17,28 DM"
+                           << "31";
+        QTest::newRow("-") << "-"
+                           << "16,08 DM"
+                           << "29";
+        QTest::newRow("Bild auf") << "PageUp"
+                                  << "22,20 DM"
+                                  << "40";
+        QTest::newRow("Bild ab") << "PageDown"
+                                 << "11,16 DM"
+                                 << "20";
+        QTest::newRow("Pfeil auf") << "Up"
+                                   << "17,28 DM"
+                                   << "31";
+        QTest::newRow("Tagesart") << "Sa./So."
+                                  << "16,68 DM"
+                                  << "30";
+        QTest::newRow("Tagesart schon gewählt") << "Werktage"
+                                                << "16,68 DM"
+                                                << "30";
+        QTest::newRow("Tagesart mit Pfeiltaste") << "Right"
+                                                 << "16,68 DM"
+                                                 << "30";
+        QTest::newRow("Zone") << "City"
+                              << "2,40 DM"
+                              << "30";
+        QTest::newRow("Zone durch Zugang") << "Fern toggle"
+                                           << "18,00 DM"
+                                           << "30";
+        QTest::newRow("Listenwahl") << "Liste"
+                                    << "15,48 DM"
+                                    << "30";
+    }
+    // Each input a user makes runs the calculation once, however many controls it changes on
+    // its way: the field that "+" writes, the list a day type fills.
+    void eineRechnungJeHandlung() {
+        QFETCH(QString, handlung);
+        QFETCH(QString, kosten);
+        QFETCH(QString, dauer);
+        a->anfrage(113, "30");
+        QCOMPARE(a->fenster->kostenText(), QString("16,68 DM"));
+        auto* e = qobject_cast<QLineEdit*>(a->mitId(110));
+        a->fenster->uhrGelesen = 0;
+        if (handlung == "Ziffer") {
+            e->setFocus();
+            e->end(false);
+            QTest::keyClick(e, Qt::Key_5);
+        } else if (handlung == "PageUp" || handlung == "PageDown" || handlung == "Up") {
+            const auto taste = handlung == "Up"       ? Qt::Key_Up
+                               : handlung == "PageUp" ? Qt::Key_PageUp
+                                                      : Qt::Key_PageDown;
+            QTest::keyClick(e, taste);
+        } else if (handlung == "Right") {
+            a->knopf("Werktage")->setFocus();
+            QTest::keyClick(a->knopf("Werktage"), Qt::Key_Right);
+            QVERIFY(a->knopf("Sa./So.")->isChecked());
+        } else if (handlung == "Fern toggle") {
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(a->knopf("Fern"));
+            i->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        } else if (handlung == "Liste") {
+            zeitfensterWaehlen(1);
+        } else {
+            a->klick(handlung);
+        }
+        QCOMPARE(a->fenster->uhrGelesen, 1);
+        QCOMPARE(feld(), dauer);
+        QCOMPARE(a->fenster->kostenText(), kosten);
+    }
 
     void steuerelemente_data() {
         QTest::addColumn<int>("nr");
@@ -192,10 +270,10 @@ private slots:
         const QImage neu = a->neuGemalt();
         QCOMPARE(a->ausschnitt(b, a->fenster->kostenBereich()),
                  a->ausschnitt(neu, a->fenster->kostenBereich()));
-        const auto& z = a->fenster->kern().zustand();
+        const auto& z = a->fenster->anzeige();
         QCOMPARE(z.bild, std::int16_t{1});
-        QCOMPARE(z.zone2, std::int16_t{3});
-        QCOMPARE(z.eingabe_in_zahl, std::int16_t{30});
+        QCOMPARE(z.zone, std::int16_t{3});
+        QCOMPARE(z.dauer, std::int16_t{30});
     }
 
     void zweiGruppen() {
@@ -207,8 +285,8 @@ private slots:
         a->klick(114);
         QVERIFY(!radio(103)->isChecked() && radio(104)->isChecked());
         QVERIFY(!radio(111)->isChecked() && radio(114)->isChecked());
-        QCOMPARE(a->fenster->kern().zustand().bild, std::int16_t{2});
-        QCOMPARE(a->fenster->kern().zustand().zone2, std::int16_t{4});
+        QCOMPARE(a->fenster->anzeige().bild, std::int16_t{2});
+        QCOMPARE(a->fenster->anzeige().zone, std::int16_t{4});
     }
 
     void minusPlus_data() {
@@ -379,10 +457,10 @@ private slots:
         a->klick(109);
         QVERIFY(!a->mitId(109)->isEnabled());
         QVERIFY(a->mitId(116)->isEnabled());
-        QCOMPARE(a->fenster->kern().zustand().stoppen, std::int16_t{1});
+        QVERIFY(a->fenster->anzeige().laeuft);
         // A disabled button sends no command.
         a->klick(109);
-        QCOMPARE(a->fenster->kern().zustand().stoppen, std::int16_t{1});
+        QVERIFY(a->fenster->anzeige().laeuft);
     }
 
     void schliessen_data() {
@@ -407,8 +485,7 @@ private slots:
             QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
             // The tick goes on under the question.
             qobject_cast<QLineEdit*>(a->mitId(110))->setText("8");
-            tickLief = QTest::qWaitFor(
-                [&] { return a->fenster->kern().zustand().eingabe_in_zahl == 8; }, 2000);
+            tickLief = QTest::qWaitFor([&] { return a->fenster->anzeige().dauer == 8; }, 2000);
             box->button(ja ? QMessageBox::Yes : QMessageBox::No)->click();
         });
         if (ueberEnde) {
@@ -423,9 +500,9 @@ private slots:
     }
 
     void linkeTasteTutNichts() {
-        const auto vorher = a->fenster->kern().zustand().bild;
+        const auto vorher = a->fenster->anzeige().bild;
         QTest::mouseClick(a->fenster, Qt::LeftButton, {}, QPoint(300, 200));
-        QCOMPARE(a->fenster->kern().zustand().bild, vorher);
+        QCOMPARE(a->fenster->anzeige().bild, vorher);
         QVERIFY(a->rahmen->isVisible());
     }
 };

@@ -184,7 +184,6 @@ private slots:
         if (start) {
             a->klick(109);
         }
-        a->fenster->kern().zustand().eingabe_in_zahl = 1;
         a->fenster->piep();
         QTest::qWait(100);
         QCOMPARE(gesagt, QStringList());

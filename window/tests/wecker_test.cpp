@@ -208,11 +208,11 @@ private slots:
         QVERIFY(g.fenster->stoppuhrBereich().contains(kosten | zeit));
         int neueEinheiten = 0;
         for (int sekunde = 1; sekunde <= 30; ++sekunde) {
-            const Anzeige vorher = g.fenster->kern().anzeige();
+            const Anzeige vorher = g.fenster->anzeige();
             g.fenster->jetzt += 1000;
             m.vergessen();
             g.fenster->EvTimer(1);
-            const bool teurer = g.fenster->kern().anzeige().stoppuhrKosten != vorher.stoppuhrKosten;
+            const bool teurer = g.fenster->anzeige().stoppuhrKosten != vorher.stoppuhrKosten;
             neueEinheiten += teurer;
             QCOMPARE(m.gemalt, teurer ? QRegion(zeit) + kosten : QRegion(zeit));
             // On screen before any event is processed.

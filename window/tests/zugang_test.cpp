@@ -326,8 +326,8 @@ private slots:
             r = qobject_cast<QRadioButton*>(a->mitId(104));
         }
         QVERIFY(r->isChecked());
-        QCOMPARE(int(a->fenster->kern().zustand().bild), bild);
-        QCOMPARE(int(a->fenster->kern().zustand().zone2), zone);
+        QCOMPARE(int(a->fenster->anzeige().bild), bild);
+        QCOMPARE(int(a->fenster->anzeige().zone), zone);
         QCOMPARE(gefuellt, neuGefuellt);
         QCOMPARE(static_cast<std::size_t>(l->count()),
                  tarif::zeitfenster(static_cast<std::int16_t>(bild)).size());
@@ -399,21 +399,23 @@ private slots:
         QVERIFY(liest("Stoppuhr, Zeit", "2 M. 5 S."));
         QTest::qWait(100);
         QCOMPARE(gesagt.size(), 1);
-        // The limit is spoken once, however often the stopwatch beeps in its second.
-        a->fenster->kern().zustand().eingabe_in_zahl = 1;
+        // The limit is spoken once, however often the stopwatch beeps in its second. The new
+        // duration's cost is spoken first.
+        a->feld()->setText("1");
+        QVERIFY(QTest::qWaitFor([&] { return gesagt.size() == 2; }, 2000));
+        gesagt.clear();
         a->fenster->piep();
         a->fenster->piep();
-        QCOMPARE(gesagt.size(), 2);
-        QCOMPARE(gesagt.last(), QString("Dauer von 1 Minute erreicht"));
+        QCOMPARE(gesagt, QStringList{"Dauer von 1 Minute erreicht"});
         a->klick(116);
-        QCOMPARE(gesagt.size(), 3);
+        QCOMPARE(gesagt.size(), 2);
         QCOMPARE(gesagt.last(), QString("Stoppuhr angehalten bei 2 M. 5 S., 1,20 DM"));
         // A new run may reach its limit again.
         a->klick(109);
-        a->fenster->kern().zustand().eingabe_in_zahl = 30;
+        a->feld()->setText("30");
         a->fenster->piep();
-        QCOMPARE(gesagt.size(), 5);
-        QCOMPARE(gesagt.last(), QString("Dauer von 30 Minuten erreicht"));
+        QCOMPARE(gesagt.filter("erreicht"),
+                 (QStringList{"Dauer von 1 Minute erreicht", "Dauer von 30 Minuten erreicht"}));
     }
 
     // Tabbing into the field: the focus is reported before the selection of its text, which
