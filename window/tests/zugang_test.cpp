@@ -361,14 +361,11 @@ private slots:
         frage.hide();
         QTest::qWait(200);
         QCOMPARE(a->feld()->text(), QString());
-        QCOMPARE(int(a->fenster->kern().zustand().stoppen), 0);
+        QVERIFY(!a->fenster->anzeige().laeuft);
         // Without the dialog the same press works.
         aktion(id, QAccessibleActionInterface::pressAction());
         QVERIFY(QTest::qWaitFor(
-            [&] {
-                return id == 120 ? a->feld()->text() == "1"
-                                 : a->fenster->kern().zustand().stoppen == 1;
-            },
+            [&] { return id == 120 ? a->feld()->text() == "1" : a->fenster->anzeige().laeuft; },
             2000));
     }
 
