@@ -20,7 +20,6 @@
 
 #include "dauermodell.h"
 #include "fensterzugang.h"
-#include "zustand.h"
 
 namespace {
 
@@ -179,7 +178,7 @@ public:
         pruefen(
             feld.text() == m.text,
             QString("field holds \"%1\", not \"%2\"").arg(feld.text().left(80), m.text.left(80)));
-        pruefen(f.anzeige().dauer == m.gezaehlt, "counts the wrong minutes");
+        pruefen(f.gezaehlt() == m.gezaehlt, "counts the wrong minutes");
     }
 
 private:
@@ -201,8 +200,7 @@ private:
             m.text.clear();
         }
         m.gezaehlt = erwartet.value_or(0);
-        const auto& z = f.anzeige();
-        pruefen(z.bild == 1 && z.zone == 3 && f.auswahl() == 0 && !z.laeuft, "the request changed");
+        pruefen(f.wieAngefragt(), "the request changed");
         const QString zeile = QString::fromStdString(dauermodell::kostenzeile(m.gezaehlt, 13));
         pruefen(f.kostenzeile() == zeile,
                 QString("shows \"%1\", not \"%2\"").arg(f.kostenzeile(), zeile));

@@ -50,9 +50,10 @@ bool Fensterzugang::rechnetSofort() const {
 QString Fensterzugang::kostenzeile() {
     return teile->fenster->kostenText();
 }
-const Anzeige& Fensterzugang::anzeige() {
-    return teile->fenster->anzeige();
+int Fensterzugang::gezaehlt() {
+    return teile->fenster->anzeige().dauer;
 }
-int Fensterzugang::auswahl() {
-    return teile->fenster->auswahlIndex();
+bool Fensterzugang::wieAngefragt() {
+    const Anzeige& a = teile->fenster->anzeige();
+    return a.bild == 1 && a.zone == 3 && teile->fenster->auswahlIndex() == 0 && !a.laeuft;
 }

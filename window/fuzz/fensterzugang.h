@@ -4,7 +4,6 @@
 #include <memory>
 
 class QLineEdit;
-struct Anzeige;
 
 // The program's main window as the fuzz target drives it, on Qt's offscreen platform. The one
 // place that knows how the window is built; everything else goes through these functions.
@@ -25,9 +24,10 @@ public:
     bool rechnetSofort() const;
     // The cost line as the window shows it, e.g. "16,68 DM".
     QString kostenzeile();
-    // What the window shows, and the 0-based index of the chosen time window.
-    const Anzeige& anzeige();
-    int auswahl();
+    // The minutes the last recalculation counted.
+    int gezaehlt();
+    // True while the request is the one the constructor made and the stopwatch stands.
+    bool wieAngefragt();
 
 private:
     struct Teile;
