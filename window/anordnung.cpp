@@ -2,11 +2,10 @@
 
 namespace anordnung {
 
-const Zeile kosten{384, 505, 386};
-const Zeile stoppuhrKosten{510, 650, 380};
-const Zeile stoppuhrZeit{510, 650, 405};
+const Zeile kosten{384, 505, 386, 384, 5};
+const Zeile stoppuhrKosten{510, 650, 380, 530, 1};
+const Zeile stoppuhrZeit{510, 650, 405, 510, 0};
 const std::int16_t minutenSpalte = 515, sekundenSpalte = 595;
-const int dmStellen = 5;
 
 const QPoint bildEcke{-5, -5};
 const QSize bildGroesse{509, 328};

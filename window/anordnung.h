@@ -14,22 +14,26 @@
 // anordnung.cpp holds the numbers.
 namespace anordnung {
 
-// A row of figures: its left and right edge (exclusive) and its top.
+// A row of figures: its left and right edge (exclusive), its top, and the column of its amount:
+// the comma stands `dmStellen` digits right of `dmSpalte`, for every amount whose DM figure has
+// no more digits; a longer one pushes it right, to keep its digits inside the row.
 struct Zeile {
     std::int16_t links;
     std::int16_t rechts;
     std::int16_t y;
+    std::int16_t dmSpalte;
+    std::int16_t dmStellen;
 };
 
 // The cost of the entered duration, and the stopwatch's running cost and time inside its
-// frame.
+// frame. The stopwatch's DM figure of one digit starts at its column, and its comma holds for
+// every cost below 1000 DM; a run of more than a day, up to 51840,00 DM in 60 days, pushes it
+// right.
 extern const Zeile kosten;
 extern const Zeile stoppuhrKosten;
 extern const Zeile stoppuhrZeit;
 // Columns of the minutes and the seconds on the stopwatch's time row.
 extern const std::int16_t minutenSpalte, sekundenSpalte;
-// DM digits that fit left of the comma: a run of 60 days costs up to 51840,00 DM.
-extern const int dmStellen;
 
 // The tariff table's top left (it reaches past the client area's edges) and the size the
 // window shows it at.

@@ -14,8 +14,9 @@ struct Betrag {
     const char* liest;
 };
 const Betrag betraege[] = {
-    {0, "0,00 DM"},      {1, "0,12 DM"},       {83, "9,96 DM"},         {139, "16,68 DM"},
-    {8333, "999,96 DM"}, {8334, "1000,08 DM"}, {163840, "19660,80 DM"}, {432000, "51840,00 DM"},
+    {0, "0,00 DM"},       {1, "0,12 DM"},          {83, "9,96 DM"},
+    {85, "10,20 DM"},     {139, "16,68 DM"},       {8333, "999,96 DM"},
+    {8334, "1000,08 DM"}, {163840, "19660,80 DM"}, {432000, "51840,00 DM"},
 };
 
 // Requests on weekdays, "1) 9-12 Uhr", and the cost they read: the cost of the entered
@@ -68,7 +69,7 @@ private slots:
         QTest::newRow("Kosten") << false;
         QTest::newRow("Stoppuhr") << true;
     }
-    // Every amount up to five DM digits reads as itself, its comma in one column, the DM
+    // Every amount up to five DM digits reads as itself, its comma in the row's column, the DM
     // digits ending where the comma begins and the Pfennig right after it; shown upwards and
     // then downwards one after another, so an earlier, longer figure leaves nothing behind.
     // The stopwatch's amounts come from its steps, the cost's from requests.
@@ -91,7 +92,9 @@ private slots:
         for (auto i = folge.size() - 1; i-- > 0;) {
             folge.push_back(folge[i]);
         }
-        qreal kommaSpalte = -1, abstand = -1;
+        const int ziffer = Figurensatz(Fensteraufbau::figurenschrift()).breite("0");
+        const qreal kommaSpalte = (z.dmSpalte + z.dmStellen * ziffer) * verhaeltnis();
+        qreal abstand = -1;
         for (const auto& [zeigen, liest] : folge) {
             zeigen();
             const auto g = a->lesen(a->schirm(), kasten);
@@ -101,12 +104,22 @@ private slots:
             QVERIFY(komma != g.zeichen.begin() && komma + 1 != g.zeichen.end());
             const auto& vorher = *(komma - 1);
             const auto& nachher = *(komma + 1);
-            if (kommaSpalte < 0) {
-                kommaSpalte = komma->x;
+            if (abstand < 0) {
                 abstand = nachher.x - komma->x;
             }
-            QCOMPARE(komma->x, kommaSpalte);
             QCOMPARE(nachher.x - komma->x, abstand);
+            // Below 1000 DM the comma stands in the row's column; a longer figure pushes it
+            // right. A figure of one digit starts one digit left of the comma: on the
+            // stopwatch at the column's left.
+            const int dm = liest.section(',', 0, 0).toInt();
+            if (dm < 1000) {
+                QCOMPARE(komma->x, kommaSpalte);
+            } else {
+                QVERIFY2(komma->x > kommaSpalte, qPrintable(liest));
+            }
+            if (dm < 10) {
+                QCOMPARE(g.zeichen.front().x, kommaSpalte - ziffer * verhaeltnis());
+            }
             // The last DM digit's advance ends at the comma; the Pfennig start within a
             // device pixel of the comma's end.
             const Glyphenleser& leser = a->leser(verhaeltnis());
