@@ -7,8 +7,15 @@ const Zeile stoppuhrKosten{510, 650, 380, 530, 1};
 const Zeile stoppuhrZeit{510, 650, 405, 510, 0};
 const std::int16_t minutenSpalte = 515, sekundenSpalte = 595;
 
+const QSize aussenGroesse{640, 480};
+const QSize kleinsterInnenraum{632, 453};
+
 const QPoint bildEcke{-5, -5};
 const QSize bildGroesse{509, 328};
+
+QRect sichtbaresBild() {
+    return QRect(bildEcke, bildGroesse) & QRect(QPoint(0, 0), kleinsterInnenraum);
+}
 
 const std::array<Strecke, 5> linien = {{
     {{505, 366}, {505, 480}},

@@ -35,10 +35,16 @@ extern const Zeile stoppuhrZeit;
 // Columns of the minutes and the seconds on the stopwatch's time row.
 extern const std::int16_t minutenSpalte, sekundenSpalte;
 
+// The window's outer size, its frame's decorations included, and the least client area, which
+// holds every control however wide the decorations are.
+extern const QSize aussenGroesse;
+extern const QSize kleinsterInnenraum;
+
 // The tariff table's top left (it reaches past the client area's edges) and the size the
-// window shows it at.
+// window shows it at; the part of it inside the client area.
 extern const QPoint bildEcke;
 extern const QSize bildGroesse;
+QRect sichtbaresBild();
 
 // The frame lines, each from its start to its end, the end point left out.
 struct Strecke {

@@ -29,7 +29,7 @@ mkdir -p "$arbeit" && rm -f "$arbeit"/*.png
 source "$(dirname "$0")/../../scripts/xvfb.sh"
 source "$(dirname "$0")/../../scripts/anordnung.sh"
 orte_pruefen Werktage Uhrzeit-Liste "Region 200" Dauer Ende Start Stop kosten stoppuhr-kosten \
-    stoppuhr-zeit
+    stoppuhr-zeit innenraum bild tarifbild
 prog="" wm=""
 aufraeumen() {
     [ -n "$prog" ] && kill "$prog" 2>/dev/null
@@ -98,7 +98,8 @@ breite=$(wert "Width" <<<"$innen") hoehe=$(wert "Height" <<<"$innen")
 rx=$(wert "Absolute upper-left X" <<<"$aussen") ry=$(wert "Absolute upper-left Y" <<<"$aussen")
 echo "client area ${breite}x${hoehe} at $ox,$oy; frame at $rx,$ry"
 [ "$rx" -eq 0 ] && [ "$ry" -eq 0 ] || scheitern "frame at $rx,$ry"
-[ "$breite" -ge $((632 * s)) ] && [ "$hoehe" -ge $((453 * s)) ] ||
+read -r _ _ innen_b innen_h <<<"$(ort innenraum)"
+[ "$breite" -ge $((innen_b * s)) ] && [ "$hoehe" -ge $((innen_h * s)) ] ||
     scheitern "client area ${breite}x${hoehe}"
 
 # klick "X Y": a click at a point of the client area.
@@ -145,17 +146,24 @@ if [ "$s" -gt 1 ]; then
         scheitern "the cost line looks enlarged, not drawn at the full resolution"
     # The tariff table as far as it shows, the cell 16,68 (Region 200, 9-12 Uhr, 30) with
     # it: the picture drawn at this density, pixel for pixel.
-    convert "$TG_TARIFBILD" -crop "$((504 * s))x$((323 * s))+$((5 * s))+$((5 * s))" +repage \
+    # The part inside the window, and where it lies in the picture.
+    read -r bx by bw bh <<<"$(ort bild)"
+    read -r tx ty _ _ <<<"$(ort tarifbild)"
+    px=$((bx - tx)) py=$((by - ty))
+    convert "$TG_TARIFBILD" -crop "$((bw * s))x$((bh * s))+$((px * s))+$((py * s))" +repage \
         "$arbeit/tafel_referenz.png"
-    convert "$arbeit/bildschirm.png" -crop "$(teil 0 0 504 323 "$ox" "$oy")" +repage "$arbeit/tafel.png"
+    convert "$arbeit/bildschirm.png" -crop "$(teil "$bx" "$by" "$bw" "$bh" "$ox" "$oy")" +repage \
+        "$arbeit/tafel.png"
     tafel=$(compare -metric AE "$arbeit/tafel.png" "$arbeit/tafel_referenz.png" null: 2>&1)
     echo "tariff table: $tafel pixels differ from the picture drawn at this density"
     [ "${tafel%.*}" -eq 0 ] || scheitern "the tariff table is not the picture drawn at this density"
     # Not every s x s block of one colour: one pixel of each block, spread over the block,
     # gives another picture.
-    convert "$arbeit/tafel.png" -sample "504x323!" -sample "$((504 * s))x$((323 * s))!" "$arbeit/tafel_bloecke.png"
+    convert "$arbeit/tafel.png" -sample "${bw}x${bh}!" -sample "$((bw * s))x$((bh * s))!" \
+        "$arbeit/tafel_bloecke.png"
     gemischt=$(compare -metric AE "$arbeit/tafel.png" "$arbeit/tafel_bloecke.png" null: 2>&1)
-    convert "$TG_TARIFBILD1" -crop 504x323+5+5 +repage -sample "$((100 * s))%" "$arbeit/tafel_vergroessert.png"
+    convert "$TG_TARIFBILD1" -crop "${bw}x${bh}+${px}+${py}" +repage -sample "$((100 * s))%" \
+        "$arbeit/tafel_vergroessert.png"
     vergroessert=$(compare -metric AE "$arbeit/tafel.png" "$arbeit/tafel_vergroessert.png" null: 2>&1)
     echo "tariff table: $gemischt pixels differ from one colour a block, $vergroessert from the plain bitmap enlarged"
     [ "${gemischt%.*}" -ge 2000 ] || scheitern "the tariff table shows in blocks of $s x $s pixels"

@@ -3,9 +3,11 @@
 # makes the request Werktage, 30, Region 200, "1) 9-12 Uhr" with Space, Tab, digits and arrows
 # in the order of the Tab stops, copies the cost with Ctrl+C (read back from the clipboard),
 # starts and stops the stopwatch with Space, Space, and ends with Ctrl+Q and Yes.
-# Usage: tastatur_xvfb.sh PROGRAM WORK_DIR
+# The stopwatch's place comes from the build's table of positions, the tool ANORDNUNG.
+# Usage: tastatur_xvfb.sh PROGRAM WORK_DIR ANORDNUNG
 set -u
 programm=$1 arbeit=$2
+export ANORDNUNG=$3
 
 command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
 for werkzeug in xdotool xclip import convert compare; do
@@ -14,6 +16,9 @@ done
 mkdir -p "$arbeit" && rm -f "$arbeit"/*.png
 
 source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/../../scripts/anordnung.sh"
+orte_pruefen stoppuhr
+read -r sx sy sb sh <<<"$(ort stoppuhr)"
 prog=""
 aufraeumen() {
     [ -n "$prog" ] && stop_process "$prog"
@@ -39,7 +44,7 @@ ablage() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
 # The stopwatch's two lines, cut from a screenshot, as NAME.png.
 stoppuhr() {
     import -window root "$arbeit/schirm.png" || scheitern "no screenshot"
-    convert "$arbeit/schirm.png" -crop "130x45+$((ox + 510))+$((oy + 380))" +repage "$arbeit/$1.png"
+    convert "$arbeit/schirm.png" -crop "${sb}x${sh}+$((ox + sx))+$((oy + sy))" +repage "$arbeit/$1.png"
 }
 unterschied() { compare -metric AE "$arbeit/$1.png" "$arbeit/$2.png" null: 2>&1; }
 

@@ -45,8 +45,8 @@ private slots:
         QWidget* w = a->fenster;
         QCOMPARE(w->devicePixelRatioF(), 2.0);
         QCOMPARE(a->fenster->size(), a->rahmen->size());
-        QVERIFY(a->fenster->width() >= TFrameWindow::kleinsterInnenraum.width());
-        QVERIFY(a->fenster->height() >= TFrameWindow::kleinsterInnenraum.height());
+        QVERIFY(a->fenster->width() >= anordnung::kleinsterInnenraum.width());
+        QVERIFY(a->fenster->height() >= anordnung::kleinsterInnenraum.height());
         QCOMPARE(a->mitId(102)->geometry(), anordnung::mitText("Info")->rechteck);
         QCOMPARE(a->mitId(115)->geometry(), anordnung::mitId(115)->rechteck);
         const QImage b = a->schirm();

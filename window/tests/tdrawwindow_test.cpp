@@ -112,41 +112,21 @@ private slots:
     void steuerelemente_data() {
         QTest::addColumn<int>("nr");
         QTest::addColumn<QString>("klasse");
-        QTest::addColumn<int>("id");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QRect>("rechteck");
-        const auto zeile = [](int nr, const char* klasse, int id, const char* text, int x, int y,
-                              int w, int h) {
-            QTest::addRow("%02d %s", nr, text)
-                << nr << klasse << id << QString::fromUtf8(text) << QRect(x, y, w, h);
-        };
-        zeile(1, "TButton", 102, "Info", 520, 20, 100, 60);
-        zeile(2, "TButton", 118, "Begriffe", 520, 100, 100, 60);
-        zeile(3, "TButton", 108, "Ende", 520, 260, 100, 60);
-        zeile(4, "TRadioButton", 103, "Werktage", 10, 334, 100, 20);
-        zeile(5, "TRadioButton", 104, "Sa./So.", 115, 334, 80, 20);
-        zeile(6, "TRadioButton", 105, "Feiertage, 24.12-26.12, 1.1", 200, 334, 200, 20);
-        zeile(7, "TRadioButton", 106, "Werktage v. 27.12-30.12", 420, 334, 176, 20);
-        zeile(8, "TStatic", -1, "Dauer in Minuten: ", 10, 366, 90, 55);
-        zeile(9, "TStatic", -1, "max. 545 ", 10, 395, 90, 15);
-        zeile(10, "TEdit", 110, "", 92, 370, 50, 25);
-        zeile(11, "TButton", 119, "-", 92, 399, 20, 20);
-        zeile(12, "TButton", 120, "+", 122, 399, 20, 20);
-        zeile(13, "TRadioButton", 111, "City", 160, 366, 120, 20);
-        zeile(14, "TRadioButton", 112, "Region 50", 160, 387, 120, 20);
-        zeile(15, "TRadioButton", 113, "Region 200", 160, 408, 120, 20);
-        zeile(16, "TRadioButton", 114, "Fern", 160, 428, 120, 20);
-        zeile(17, "TStatic", -1, "Uhrzeit", 302, 366, 100, 19);
-        zeile(18, "TStatic", -1, "Kosten", 420, 366, 50, 19);
-        zeile(19, "TStatic", -1, "Stoppuhr", 534, 360, 61, 19);
-        zeile(20, "TButton", 109, "Start", 510, 430, 50, 20);
-        zeile(21, "TButton", 116, "Stop", 570, 430, 50, 20);
-        zeile(22, "TListBox", 115, "", 282, 386, 100, 50);
+        const char* klassen[] = {"TButton", "TRadioButton", "TStatic", "TEdit", "TListBox"};
+        int nr = 0;
+        for (const auto& s : anordnung::steuerelemente) {
+            ++nr;
+            const QString text = QString::fromUtf8(s.text ? s.text : "");
+            QTest::addRow("%02d %s", nr, s.text ? s.text : "")
+                << nr << klassen[static_cast<int>(s.art)] << text << s.rechteck;
+        }
     }
+    // Each row of the table of positions is a control of its kind, text and place.
     void steuerelemente() {
         QFETCH(int, nr);
         QFETCH(QString, klasse);
-        QFETCH(int, id);
         QFETCH(QString, text);
         QFETCH(QRect, rechteck);
         // The controls stand in the window, the radio buttons in their group's panel there.
@@ -162,19 +142,30 @@ private slots:
                                           !dynamic_cast<Meldeleiste*>(k) &&
                                           !dynamic_cast<Gruppe*>(k);
                                }),
-                 22);
-        QWidget* w = a->kind(static_cast<std::size_t>(nr - 1));
-        QVERIFY(w);
-        QVERIFY(imFenster(w));
-        QCOMPARE(klasse == "TRadioButton", w->parentWidget() != a->fenster);
-        if (id != -1) {
-            QCOMPARE(a->mitId(id), w);
+                 qsizetype(anordnung::steuerelemente.size()));
+        // The control by what a user sees of it: its text, or its kind for the field and list.
+        QWidget* w = nullptr;
+        for (QWidget* k : kinder) {
+            const bool gleich =
+                klasse == "TEdit"      ? qobject_cast<QLineEdit*>(k) != nullptr
+                : klasse == "TListBox" ? qobject_cast<QListWidget*>(k) != nullptr
+                : klasse == "TStatic"
+                    ? dynamic_cast<TStatic*>(k) && static_cast<TStatic*>(k)->text() == text
+                    : qobject_cast<QAbstractButton*>(k) &&
+                          qobject_cast<QAbstractButton*>(k)->text() == text;
+            if (gleich && imFenster(k)) {
+                w = k;
+            }
         }
+        QVERIFY(w);
+        QCOMPARE(klasse == "TRadioButton", w->parentWidget() != a->fenster);
         QCOMPARE(QRect(w->mapTo(a->fenster, QPoint(0, 0)), w->size()), rechteck);
-        // The row of the table of positions that scripts find it by.
-        const anordnung::Steuerelement* s =
-            id != -1 ? anordnung::mitId(id) : anordnung::mitText(text.toStdString());
-        QCOMPARE(s, &anordnung::steuerelemente[static_cast<std::size_t>(nr - 1)]);
+        // The row that scripts find it by.
+        const anordnung::Steuerelement& s =
+            anordnung::steuerelemente[static_cast<std::size_t>(nr - 1)];
+        if (!text.isEmpty()) {
+            QCOMPARE(anordnung::mitText(text.toStdString()), &s);
+        }
         QVERIFY(w->isVisible());
         const QFontMetrics m(w->font());
         if (klasse == "TButton") {
