@@ -17,72 +17,29 @@ programm=$1 referenz=$2 arbeit=$4 verwaltung=${5:-} stoppuhr=${6:-}
 export ANORDNUNG=$3
 s=${TG_SKALA:-1}
 
-if ! command -v Xvfb >/dev/null; then
-    echo "SKIP: Xvfb is not installed"
-    exit 77
-fi
-for werkzeug in xdotool xwininfo import convert compare $verwaltung; do
-    command -v "$werkzeug" >/dev/null || { echo "FAIL: $werkzeug is missing"; exit 1; }
-done
 mkdir -p "$arbeit" && rm -f "$arbeit"/*.png
-
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/../../scripts/e2e.sh"
 source "$(dirname "$0")/../../scripts/anordnung.sh"
+werkzeuge xdotool xwininfo import convert compare $verwaltung
 orte_pruefen Werktage Uhrzeit-Liste "Region 200" Dauer Ende Start Stop kosten stoppuhr-kosten \
     stoppuhr-zeit innenraum bild tarifbild
-prog="" wm=""
-aufraeumen() {
-    [ -n "$prog" ] && kill "$prog" 2>/dev/null
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null
-    xvfb_stop
-    wait 2>/dev/null
-}
-trap aufraeumen EXIT
-scheitern() {
-    echo "FAIL: $*"
-    import -window root "$arbeit/fehler.png" 2>/dev/null
-    exit 1
-}
-xvfb_start "$arbeit" "$((1024 * s))x$((768 * s))" || { echo "FAIL: Xvfb did not start"; exit 1; }
-if [ -n "$verwaltung" ]; then
-    # twm's default fonts are not on a bare X server, and without them it ends at once; it
-    # places each window where the window asks, without waiting for a click.
-    cat >"$arbeit/twmrc" <<'ENDE'
-TitleFont "fixed"
-ResizeFont "fixed"
-MenuFont "fixed"
-IconFont "fixed"
-IconManagerFont "fixed"
-UsePPosition "on"
-RandomPlacement
-ENDE
-    "$verwaltung" -f "$arbeit/twmrc" >"$arbeit/wm.log" 2>&1 &
-    wm=$!
-    sleep 0.5
-    kill -0 "$wm" 2>/dev/null || scheitern "$verwaltung did not start: $(cat "$arbeit/wm.log")"
-fi
-
-warte_auf_fenster() { # name
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
+xvfb_bereit "$((1024 * s))x$((768 * s))"
+[ -n "$verwaltung" ] && fenstermanager "$verwaltung"
 
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$s timeout 60 "$programm" >"$arbeit/programm.log" 2>&1 &
 prog=$!
+mitnehmen "$prog"
 
-warte_auf_fenster "Telefontarife" || scheitern "no welcome dialog"
+warte_auf_fenster "Telefontarife" 100 >/dev/null || scheitern "no welcome dialog"
 xdotool search --onlyvisible --name "Telefongebühren" >/dev/null 2>&1 &&
     scheitern "main window shown before the welcome dialog was closed"
 xdotool key Return
-warte_auf_fenster "Telefongebühren" || scheitern "no main window after the welcome dialog"
+warte_auf_fenster "Telefongebühren" 100 >/dev/null ||
+    scheitern "no main window after the welcome dialog"
 sleep 0.5
 
 # Where the client area is, and the frame with the decorations around it.
 fenster=$(xdotool search --onlyvisible --name "Telefongebühren" | head -1)
-wert() { awk -F: -v k="$1" '$1 ~ k {gsub(/ /, "", $2); print $2; exit}'; }
 innen=$(xwininfo -id "$fenster")
 # The window manager's frame is the ancestor just below the root window.
 rahmen=$fenster
@@ -245,15 +202,7 @@ if [ "$stoppuhr" = stoppuhr ]; then
 fi
 
 klick "$(mitte Ende)"
-warte_auf_fenster "Telefongebühren" || true
+warte_auf_fenster "Telefongebühren" 100 >/dev/null || true
 xdotool key Return  # Yes is the default answer
-for _ in $(seq 100); do
-    kill -0 "$prog" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$prog" 2>/dev/null && scheitern "the program did not end after Ende and Yes"
-wait "$prog"
-status=$?
-prog=""
-[ "$status" -eq 0 ] || scheitern "exit status $status"
+beendet "$prog" "Ende and Yes"
 echo "PASS"

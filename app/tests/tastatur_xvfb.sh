@@ -9,30 +9,13 @@ set -u
 programm=$1 arbeit=$2
 export ANORDNUNG=$3
 
-command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
-for werkzeug in xdotool xclip import convert compare; do
-    command -v "$werkzeug" >/dev/null || { echo "FAIL: $werkzeug is missing"; exit 1; }
-done
-mkdir -p "$arbeit" && rm -f "$arbeit"/*.png
-
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/../../scripts/e2e.sh"
 source "$(dirname "$0")/../../scripts/anordnung.sh"
+mkdir -p "$arbeit" && rm -f "$arbeit"/*.png
+werkzeuge xdotool xclip import convert compare
 orte_pruefen stoppuhr
 read -r sx sy sb sh <<<"$(ort stoppuhr)"
-prog=""
-aufraeumen() {
-    [ -n "$prog" ] && stop_process "$prog"
-    xvfb_stop
-}
-trap aufraeumen EXIT
-xvfb_start "$arbeit" || { echo "FAIL: Xvfb did not start"; exit 1; }
-
-scheitern() {
-    echo "FAIL: $*"
-    import -window root "$arbeit/fehler.png" 2>/dev/null
-    [ -s "$arbeit/programm.log" ] && sed 's/^/program: /' "$arbeit/programm.log"
-    exit 1
-}
+xvfb_bereit
 taste() { # KEY...: each key, then a moment for the program
     local k
     for k in "$@"; do
@@ -50,6 +33,7 @@ unterschied() { compare -metric AE "$arbeit/$1.png" "$arbeit/$2.png" null: 2>&1;
 
 QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/programm.log" 2>&1 &
 prog=$!
+mitnehmen "$prog"
 willkommen=$(wait_for_window "$prog" 20 "Telefontarife")
 [ -n "$willkommen" ] || scheitern "no welcome dialog"
 xdotool windowfocus --sync "$willkommen"
@@ -110,13 +94,5 @@ frage=$(wait_for_window "$prog" 10 "^Telefongebühren$")
 [ -n "$frage" ] || scheitern "Ctrl+Q asked nothing"
 xdotool windowfocus --sync "$frage" 2>/dev/null
 taste Return
-for _ in $(seq 100); do
-    kill -0 "$prog" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$prog" 2>/dev/null && scheitern "the program did not end after Ctrl+Q and Yes"
-wait "$prog"
-status=$?
-prog=""
-[ "$status" -eq 0 ] || scheitern "exit status $status"
+beendet "$prog" "Ctrl+Q and Yes"
 echo "PASS"
