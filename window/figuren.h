@@ -42,6 +42,6 @@ private:
     Stueck stueck(QString text, int x, int y);
 
     const schriften::Schrift& schrift;
-    // The same few figures come on every tick.
+    // The same few figures come on every recalculation.
     std::unordered_map<QString, int> breiten;
 };

@@ -174,11 +174,6 @@ int TListBox::GetSelIndex() const {
     return gewaehlt.isEmpty() ? -1 : gewaehlt.first().row();
 }
 
-QString TListBox::GetString(int index) const {
-    const QListWidgetItem* i = item(index);
-    return i ? i->text() : QString();
-}
-
 void TRadioButton::keyPressEvent(QKeyEvent* e) {
     QRadioButton::keyPressEvent(e);
     switch (e->key()) {

@@ -81,7 +81,6 @@ public:
     int AddString(const QString& text);
     // The 0-based index of the selected item, -1 when none is selected.
     int GetSelIndex() const;
-    QString GetString(int index) const;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -56,8 +56,8 @@ public:
     // Recalculates, paints what changed and sets the timer for the next second the stopwatch
     // shows; stops it while the stopwatch stands.
     void aktualisieren();
-    // One recalculation: the core's tick with the window's inputs, its figures set in their
-    // rows, and the field emptied or the beep as the tick asks.
+    // One recalculation: the core's with the window's inputs, its figures set in their rows,
+    // and the field emptied or the beep as the core asks.
     void Berechnung();
 
     // The figures as they read and where they stand: the cost ("16,68 DM"), and the stopwatch's

@@ -20,7 +20,7 @@ public:
     // One recalculation, as the timer's step runs it, with the figures painted.
     void berechnung();
     // True when the window recalculates at once on every change of the field and after every
-    // command; false when only its timer's tick does.
+    // command; false when only its timer's step does.
     bool rechnetSofort() const;
     // The cost line as the window shows it, e.g. "16,68 DM".
     QString kostenzeile();

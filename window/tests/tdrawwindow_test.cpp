@@ -326,10 +326,10 @@ private slots:
         for (const char* s : {"b", "C", "a", "B2"}) {
             box->AddString(s);
         }
-        QCOMPARE(box->GetString(0), QString("a"));
-        QCOMPARE(box->GetString(1), QString("b"));
-        QCOMPARE(box->GetString(2), QString("B2"));
-        QCOMPARE(box->GetString(3), QString("C"));
+        QCOMPARE(box->item(0)->text(), QString("a"));
+        QCOMPARE(box->item(1)->text(), QString("b"));
+        QCOMPARE(box->item(2)->text(), QString("B2"));
+        QCOMPARE(box->item(3)->text(), QString("C"));
         QCOMPARE(l->item(3)->text(), QString("C"));
         // An item sorted in above the selection moves the selected index with it.
         zeitfensterWaehlen(1);
