@@ -34,16 +34,16 @@ class TastaturTest : public QObject {
         return 0;
     }
     bool gewaehlt(int id) const { return qobject_cast<QRadioButton*>(a->mitId(id))->isChecked(); }
-    QListWidget* liste() const { return qobject_cast<QListWidget*>(a->mitId(115)); }
-    QLineEdit* feld() const { return qobject_cast<QLineEdit*>(a->mitId(110)); }
+    QListWidget* liste() const { return qobject_cast<QListWidget*>(a->liste()); }
+    QLineEdit* feld() const { return qobject_cast<QLineEdit*>(a->feld()); }
     const Anzeige& zustand() const { return a->fenster->anzeige(); }
     bool kostet(const QString& text) const {
         return QTest::qWaitFor([&] { return a->fenster->kostenText() == text; }, 2000);
     }
     // The request Werktage, "1) 9-12 Uhr", Region 200, 30 minutes, by clicks.
     void anfrage() const {
-        a->klick(103);
-        a->klick(113);
+        a->klick("Werktage");
+        a->klick("Region 200");
         feld()->setText("30");
         liste()->setCurrentRow(0);
     }
@@ -122,7 +122,7 @@ private slots:
         anfrage();
         QVERIFY(kostet("16,68 DM"));
         // Stop first, while both are enabled, then Start and Stop twice.
-        a->mitId(116)->setFocus();
+        a->knopf("Stop")->setFocus();
         for (int runde = 0; runde < 5; ++runde) {
             const int vorher = fokus();
             TastaturTest::taste(static_cast<Qt::Key>(taste));
@@ -207,7 +207,7 @@ private slots:
     // The empty list, as at start, shows that it has the focus.
     void leereListeZeigtFokus() {
         QCOMPARE(liste()->count(), 0);
-        a->mitId(103)->setFocus();
+        a->knopf("Werktage")->setFocus();
         QApplication::processEvents();
         const QImage ohne = liste()->grab().toImage();
         liste()->setFocus(Qt::TabFocusReason);
@@ -249,8 +249,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, taste);
         QFETCH(QString, danach);
-        a->klick(103);
-        a->klick(113);
+        a->klick("Werktage");
+        a->klick("Region 200");
         liste()->setCurrentRow(0);
         feld()->setFocus();
         QTest::keyClicks(feld(), text);
@@ -330,9 +330,9 @@ private slots:
         // The stopwatch has shown nothing yet: nothing to copy there, nor on the free area.
         QCOMPARE(menue(a->fenster->stoppuhrBereich().center()), QStringList{});
         QCOMPARE(menue(QPoint(450, 460)), QStringList{});
-        a->klick(109);
+        a->klick("Start");
         QTRY_VERIFY_WITH_TIMEOUT(!a->fenster->stoppuhrText().isEmpty(), 3000);
-        a->klick(116);
+        a->klick("Stop");
         const QString stand = a->fenster->stoppuhrText();
         QVERIFY2(QRegularExpression("^0 M\\. [0-9]+ S\\., 0,[0-9]{2} DM$").match(stand).hasMatch(),
                  qPrintable(stand));
@@ -356,9 +356,9 @@ private slots:
         anfrage();
         QVERIFY(kostet("16,68 DM"));
         if (erwartet == "Stoppuhr") {
-            a->klick(109);
+            a->klick("Start");
             QTRY_VERIFY_WITH_TIMEOUT(!a->fenster->stoppuhrText().isEmpty(), 3000);
-            a->klick(116);
+            a->klick("Stop");
             erwartet = a->fenster->stoppuhrText();
         }
         QTest::mouseDClick(a->fenster, Qt::LeftButton, {}, ort);

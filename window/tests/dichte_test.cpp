@@ -127,8 +127,8 @@ private slots:
 
     // Whole rows: of six time windows three show, and nothing of the fourth.
     void ganzeZeilen() {
-        auto* liste = static_cast<QListWidget*>(a->mitId(115));
-        a->klick(103);
+        auto* liste = static_cast<QListWidget*>(a->liste());
+        a->klick("Werktage");
         QTest::qWait(20);
         QCOMPARE(liste->count(), 6);
         const QRect sicht = liste->viewport()->geometry().translated(liste->pos());

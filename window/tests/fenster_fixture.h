@@ -82,15 +82,14 @@ struct Fensteraufbau {
     // The n-th control, or the one with identifier `id` (the first of them for -1).
     QWidget* kind(std::size_t n) const { return fenster->steuerelement(n); }
     QWidget* mitId(int id) const { return fenster->mitId(id); }
-    void klick(int id) const {
-        QWidget* w = mitId(id);
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
-    }
-    QLineEdit* feld() const { return qobject_cast<QLineEdit*>(mitId(110)); }
-    QListWidget* liste() const { return qobject_cast<QListWidget*>(mitId(115)); }
+    // The table's tests of every button go by its identifier: the button of that text.
+    void klick(int id) const { klick(QString::fromUtf8(anordnung::mitId(id)->text)); }
+    // The duration field and the list of time windows, the window's only ones.
+    QLineEdit* feld() const { return fenster->findChild<QLineEdit*>(); }
+    QListWidget* liste() const { return fenster->findChild<QListWidget*>(); }
     // Werktage, "1) 9-12 Uhr", the zone `zone` and the duration `minuten`.
-    void anfrage(int zone, const QString& minuten) const {
-        klick(103);
+    void anfrage(const QString& zone, const QString& minuten) const {
+        klick("Werktage");
         liste()->setCurrentRow(0);
         klick(zone);
         feld()->setText(minuten);

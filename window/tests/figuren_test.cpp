@@ -22,13 +22,13 @@ const Betrag betraege[] = {
 // Requests on weekdays, "1) 9-12 Uhr", and the cost they read: the cost of the entered
 // duration reaches three DM digits at most.
 struct Anfrage {
-    int zone;
+    const char* zone;
     const char* minuten;
     const char* liest;
 };
 const Anfrage anfragen[] = {
-    {113, "0", "0,00 DM"},   {111, "1", "0,12 DM"},     {114, "5", "3,00 DM"},
-    {113, "30", "16,68 DM"}, {114, "545", "327,00 DM"},
+    {"Region 200", "0", "0,00 DM"},   {"City", "1", "0,12 DM"},     {"Fern", "5", "3,00 DM"},
+    {"Region 200", "30", "16,68 DM"}, {"Fern", "545", "327,00 DM"},
 };
 
 } // namespace
@@ -49,8 +49,8 @@ class FigurenTest : public QObject {
     QString zeit() const { return a->text(anordnung::stoppuhrZeit); }
     // Weekdays, "1) 9-12 Uhr", Fern: 12 s a unit; the longest duration, which no test reaches.
     void stoppuhrBereit() {
-        a->anfrage(114, "545");
-        a->klick(109);
+        a->anfrage("Fern", "545");
+        a->klick("Start");
         // What Start shows comes with the next frame.
         QCoreApplication::processEvents();
     }
@@ -180,9 +180,9 @@ private slots:
         a->gelaufen(59);
         QCOMPARE(zeit(), QString("0 M. 59 S."));
         QVERIFY(!kosten().isEmpty());
-        a->klick(116);
+        a->klick("Stop");
         a->liste()->clearSelection();
-        a->klick(109);
+        a->klick("Start");
         QCOMPARE(kosten(), QString());
         QCOMPARE(zeit(), QString());
         QCOMPARE(a->lesen(a->schirm(), rechtsDerLinie(anordnung::stoppuhrZeit)).inkLinks, -1);
@@ -191,7 +191,7 @@ private slots:
     // The cost line read from the pixels after each duration a user types, longer figures
     // and shorter ones after each other (Region 200, 13 s a unit).
     void kostenzeileNachAnfrage() {
-        a->anfrage(113, "");
+        a->anfrage("Region 200", "");
         const std::pair<const char*, const char*> folge[] = {
             {"30", "16,68 DM"},   {"545", "301,92 DM"}, {"1", "0,60 DM"},   {"9", "5,04 DM"},
             {"300", "166,20 DM"}, {"0", "0,00 DM"},     {"999", "0,00 DM"}, {"18", "10,08 DM"},

@@ -17,12 +17,12 @@ class TDrawWindowTest : public QObject {
     std::unique_ptr<Fensteraufbau> a;
 
     void eingeben(const QString& text) {
-        auto* e = qobject_cast<QLineEdit*>(a->mitId(110));
+        auto* e = qobject_cast<QLineEdit*>(a->feld());
         e->clear();
         QTest::keyClicks(e, text);
     }
-    QString feld() const { return qobject_cast<QLineEdit*>(a->mitId(110))->text(); }
-    QListWidget* liste() const { return qobject_cast<QListWidget*>(a->mitId(115)); }
+    QString feld() const { return qobject_cast<QLineEdit*>(a->feld())->text(); }
+    QListWidget* liste() const { return qobject_cast<QListWidget*>(a->liste()); }
     void zeitfensterWaehlen(int zeile) {
         QListWidget* l = liste();
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
@@ -79,9 +79,9 @@ private slots:
         QFETCH(QString, handlung);
         QFETCH(QString, kosten);
         QFETCH(QString, dauer);
-        a->anfrage(113, "30");
+        a->anfrage("Region 200", "30");
         QCOMPARE(a->fenster->kostenText(), QString("16,68 DM"));
-        auto* e = qobject_cast<QLineEdit*>(a->mitId(110));
+        auto* e = qobject_cast<QLineEdit*>(a->feld());
         a->fenster->uhrGelesen = 0;
         if (handlung == "Ziffer") {
             e->setFocus();
@@ -220,8 +220,8 @@ private slots:
     void amAnfang() {
         QCOMPARE(a->text(anordnung::kosten), QString("0,00 DM"));
         QCOMPARE(a->fenster->kostenText(), QString("0,00 DM"));
-        QVERIFY(a->mitId(109)->isEnabled());
-        QVERIFY(a->mitId(116)->isEnabled());
+        QVERIFY(a->knopf("Start")->isEnabled());
+        QVERIFY(a->knopf("Stop")->isEnabled());
         const QImage b = a->schirm();
         QCOMPARE(b.devicePixelRatio(), 1.0);
         QVERIFY(a->zeigtBild(b, 1, QRect(anordnung::bildEcke, anordnung::bildGroesse) & b.rect()));
@@ -251,9 +251,9 @@ private slots:
     // Werktage, "1) 9-12 Uhr", Region 200 and 30 minutes as a user gives them: the figures on
     // screen, with nothing left of the 0,00 DM before.
     void typischeAnfrage() {
-        a->klick(103);
+        a->klick("Werktage");
         zeitfensterWaehlen(0);
-        a->klick(113);
+        a->klick("Region 200");
         eingeben("30");
         QCOMPARE(a->fenster->kostenText(), QString("16,68 DM"));
         QCOMPARE(a->text(anordnung::kosten), QString("16,68 DM"));
@@ -269,11 +269,11 @@ private slots:
 
     void zweiGruppen() {
         auto radio = [this](int id) { return qobject_cast<QRadioButton*>(a->mitId(id)); };
-        a->klick(103);
-        a->klick(111);
+        a->klick("Werktage");
+        a->klick("City");
         QVERIFY(radio(103)->isChecked() && radio(111)->isChecked());
-        a->klick(104);
-        a->klick(114);
+        a->klick("Sa./So.");
+        a->klick("Fern");
         QVERIFY(!radio(103)->isChecked() && radio(104)->isChecked());
         QVERIFY(!radio(111)->isChecked() && radio(114)->isChecked());
         QCOMPARE(a->fenster->anzeige().bild, std::int16_t{2});
@@ -306,7 +306,7 @@ private slots:
     }
 
     void sortierteListe() {
-        a->klick(106);
+        a->klick("Werktage v. 27.12-30.12");
         QListWidget* l = liste();
         QStringList gezeigt;
         for (int i = 0; i < l->count(); ++i) {
@@ -317,11 +317,11 @@ private slots:
         zeitfensterWaehlen(1);
         QCOMPARE(a->fenster->auswahlIndex(), std::int16_t{1});
         // A day type again empties the list and its selection.
-        a->klick(103);
+        a->klick("Werktage");
         QCOMPARE(l->count(), 6);
         QCOMPARE(a->fenster->auswahlIndex(), std::int16_t{-1});
 
-        auto* box = dynamic_cast<TListBox*>(a->mitId(115));
+        auto* box = dynamic_cast<TListBox*>(a->liste());
         box->ClearList();
         for (const char* s : {"b", "C", "a", "B2"}) {
             box->AddString(s);
@@ -343,7 +343,7 @@ private slots:
     // and nothing chosen.
     void neueListeZeigtDenAnfang() {
         QListWidget* l = liste();
-        a->klick(103);
+        a->klick("Werktage");
         for (int id : {106, 103, 105, 103, 104, 106, 106}) {
             QCoreApplication::processEvents();
             l->scrollToBottom();
@@ -363,11 +363,11 @@ private slots:
     // A list scrolled down and refilled by a day type shows its first row again, where a
     // click picks the first time window.
     void neuGefuellteListeZeigtDenAnfang() {
-        a->klick(103);
+        a->klick("Werktage");
         QListWidget* l = liste();
         QTRY_VERIFY(l->verticalScrollBar()->maximum() > 0);
         l->verticalScrollBar()->setValue(l->verticalScrollBar()->maximum());
-        a->klick(103);
+        a->klick("Werktage");
         QTest::qWait(50);
         QCOMPARE(l->verticalScrollBar()->value(), 0);
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(28, 8));
@@ -385,10 +385,10 @@ private slots:
     }
     void stoppuhrBleibtBeimNeuMalen() {
         QFETCH(QString, anlass);
-        a->anfrage(113, "30");
-        a->klick(109);
+        a->anfrage("Region 200", "30");
+        a->klick("Start");
         a->gelaufen(125);
-        a->klick(116);
+        a->klick("Stop");
         QCOMPARE(a->fenster->stoppuhrText(), QString("2 M. 5 S., 1,20 DM"));
         const QImage vorher = a->schirm();
         std::vector<QRect> kaesten;
@@ -434,7 +434,7 @@ private slots:
         QCOMPARE(TFont::lebende(), 1);
         // Start begins anew: without a time window no step follows, and the rows stay empty.
         a->liste()->clearSelection();
-        a->klick(109);
+        a->klick("Start");
         const QImage danach = a->schirm();
         QVERIFY(!a->bemalt(danach, kaesten[1]));
         QVERIFY(!a->bemalt(danach, kaesten[2]));
@@ -442,15 +442,15 @@ private slots:
     }
 
     void stoppuhrKnoepfe() {
-        a->klick(116);
-        QVERIFY(!a->mitId(116)->isEnabled());
-        QVERIFY(a->mitId(109)->isEnabled());
-        a->klick(109);
-        QVERIFY(!a->mitId(109)->isEnabled());
-        QVERIFY(a->mitId(116)->isEnabled());
+        a->klick("Stop");
+        QVERIFY(!a->knopf("Stop")->isEnabled());
+        QVERIFY(a->knopf("Start")->isEnabled());
+        a->klick("Start");
+        QVERIFY(!a->knopf("Start")->isEnabled());
+        QVERIFY(a->knopf("Stop")->isEnabled());
         QVERIFY(a->fenster->anzeige().laeuft);
         // A disabled button sends no command.
-        a->klick(109);
+        a->klick("Start");
         QVERIFY(a->fenster->anzeige().laeuft);
     }
 
@@ -475,12 +475,12 @@ private slots:
             QCOMPARE(box->icon(), QMessageBox::Question);
             QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
             // The tick goes on under the question.
-            qobject_cast<QLineEdit*>(a->mitId(110))->setText("8");
+            qobject_cast<QLineEdit*>(a->feld())->setText("8");
             tickLief = QTest::qWaitFor([&] { return a->fenster->anzeige().dauer == 8; }, 2000);
             box->button(ja ? QMessageBox::Yes : QMessageBox::No)->click();
         });
         if (ueberEnde) {
-            a->klick(108);
+            a->klick("Ende");
         } else {
             a->rahmen->close();
         }
