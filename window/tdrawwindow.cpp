@@ -102,7 +102,7 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
         if (const Befehlszeile* b = befehlFuer(s.id); b && knopf) {
             const auto ausloesen = [this, b] {
                 if (b->rechnet) {
-                    ausfuehren([this, b] { (this->*(b->befehl))(); });
+                    alsBefehl([this, b] { (this->*(b->befehl))(); });
                 } else {
                     (this->*(b->befehl))();
                 }

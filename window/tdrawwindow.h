@@ -114,7 +114,7 @@ private:
     Zugang::Zeilen lesezeilen();
 
     // A command, then the one recalculation after it.
-    template <typename F> void ausfuehren(F befehl) {
+    template <typename F> void alsBefehl(F befehl) {
         const bool aussen = std::exchange(imBefehl, true);
         befehl();
         imBefehl = aussen;
