@@ -48,6 +48,12 @@ class TastaturTest : public QObject {
         liste()->setCurrentRow(0);
     }
 
+    // The free area between the cost line and the frame's bottom line.
+    QPoint unterDenKosten() const {
+        const QRect k = a->fenster->kostenBereich();
+        return {k.center().x(), (k.bottom() + anordnung::linien[3].von.y()) / 2};
+    }
+
 private slots:
     void init() {
         // The welcome dialog goes with Escape.
@@ -329,7 +335,7 @@ private slots:
         QGuiApplication::clipboard()->clear();
         // The stopwatch has shown nothing yet: nothing to copy there, nor on the free area.
         QCOMPARE(menue(a->fenster->stoppuhrBereich().center()), QStringList{});
-        QCOMPARE(menue(QPoint(450, 460)), QStringList{});
+        QCOMPARE(menue(unterDenKosten()), QStringList{});
         a->klick("Start");
         QTRY_VERIFY_WITH_TIMEOUT(!a->fenster->stoppuhrText().isEmpty(), 3000);
         a->klick("Stop");
@@ -343,16 +349,24 @@ private slots:
 
     // A double click on the figures copies them as well; elsewhere it copies nothing.
     void doppelklick_data() {
-        QTest::addColumn<QPoint>("ort");
+        QTest::addColumn<QString>("wo");
         QTest::addColumn<QString>("erwartet");
-        QTest::newRow("Kosten") << QPoint(440, 395) << "16,68 DM";
-        QTest::newRow("Stoppuhr") << QPoint(560, 412) << "Stoppuhr";
-        QTest::newRow("Tariftafel") << QPoint(250, 160) << "";
-        QTest::newRow("unter den Kosten") << QPoint(440, 460) << "";
+        QTest::newRow("Kosten") << "Kosten"
+                                << "16,68 DM";
+        QTest::newRow("Stoppuhr") << "Stoppuhr"
+                                  << "Stoppuhr";
+        QTest::newRow("Tariftafel") << "Tariftafel"
+                                    << "";
+        QTest::newRow("unter den Kosten") << "unter den Kosten"
+                                          << "";
     }
     void doppelklick() {
-        QFETCH(QPoint, ort);
+        QFETCH(QString, wo);
         QFETCH(QString, erwartet);
+        const QPoint ort = wo == "Kosten"       ? a->fenster->kostenBereich().center()
+                           : wo == "Stoppuhr"   ? a->fenster->stoppuhrBereich().center()
+                           : wo == "Tariftafel" ? anordnung::sichtbaresBild().center()
+                                                : unterDenKosten();
         anfrage();
         QVERIFY(kostet("16,68 DM"));
         if (erwartet == "Stoppuhr") {

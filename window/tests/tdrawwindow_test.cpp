@@ -492,7 +492,7 @@ private slots:
 
     void linkeTasteTutNichts() {
         const auto vorher = a->fenster->anzeige().bild;
-        QTest::mouseClick(a->fenster, Qt::LeftButton, {}, QPoint(300, 200));
+        QTest::mouseClick(a->fenster, Qt::LeftButton, {}, anordnung::sichtbaresBild().center());
         QCOMPARE(a->fenster->anzeige().bild, vorher);
         QVERIFY(a->rahmen->isVisible());
     }
