@@ -36,7 +36,7 @@ class TastaturTest : public QObject {
     bool gewaehlt(int id) const { return qobject_cast<QRadioButton*>(a->mitId(id))->isChecked(); }
     QListWidget* liste() const { return qobject_cast<QListWidget*>(a->liste()); }
     QLineEdit* feld() const { return qobject_cast<QLineEdit*>(a->feld()); }
-    const Anzeige& zustand() const { return a->fenster->anzeige(); }
+    const Anzeige& anzeige() const { return a->fenster->anzeige(); }
     bool kostet(const QString& text) const {
         return QTest::qWaitFor([&] { return a->fenster->kostenText() == text; }, 2000);
     }
@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(fokus(), 103);
         taste(Qt::Key_Space);
         QVERIFY(gewaehlt(103));
-        QCOMPARE(zustand().bild, std::int16_t{1});
+        QCOMPARE(anzeige().bild, std::int16_t{1});
         // The day types are one stop: the next is the duration field.
         taste(Qt::Key_Tab);
         QCOMPARE(fokus(), 110);
@@ -86,7 +86,7 @@ private slots:
         taste(Qt::Key_Down);
         QCOMPARE(fokus(), 113);
         QVERIFY(gewaehlt(113));
-        QCOMPARE(zustand().zone, std::int16_t{3});
+        QCOMPARE(anzeige().zone, std::int16_t{3});
         taste(Qt::Key_Tab);
         QCOMPARE(fokus(), 115);
         // The first Down chooses the first time window.
@@ -100,10 +100,10 @@ private slots:
         taste(Qt::Key_Tab);
         QCOMPARE(fokus(), 109);
         taste(Qt::Key_Space);
-        QVERIFY(zustand().laeuft);
+        QVERIFY(anzeige().laeuft);
         QCOMPARE(fokus(), 116);
         taste(Qt::Key_Space);
-        QVERIFY(!zustand().laeuft);
+        QVERIFY(!anzeige().laeuft);
         QCOMPARE(fokus(), 109);
         // "Stop" is disabled and no stop: then the other buttons, and round to the day types.
         for (int id : {102, 118, 108, 103}) {
@@ -132,7 +132,7 @@ private slots:
         for (int runde = 0; runde < 5; ++runde) {
             const int vorher = fokus();
             TastaturTest::taste(static_cast<Qt::Key>(taste));
-            QCOMPARE(zustand().laeuft, vorher == 109);
+            QCOMPARE(anzeige().laeuft, vorher == 109);
             QCOMPARE(fokus(), vorher == 109 ? 116 : 109);
             QVERIFY(!QApplication::focusWidget()->isHidden());
             QVERIFY(QApplication::focusWidget()->isEnabled());
@@ -176,9 +176,9 @@ private slots:
             QCOMPARE(gewaehlt(id), id == nach);
         }
         if (zonen) {
-            QCOMPARE(zustand().zone, std::int16_t(nach - 110));
+            QCOMPARE(anzeige().zone, std::int16_t(nach - 110));
         } else {
-            QCOMPARE(zustand().bild, std::int16_t(nach - 102));
+            QCOMPARE(anzeige().bild, std::int16_t(nach - 102));
             QCOMPARE(static_cast<std::size_t>(liste()->count()),
                      tarif::zeitfenster(std::int16_t(nach - 102)).size());
         }
@@ -265,7 +265,7 @@ private slots:
         QCOMPARE(fokus(), 110);
         // The cost follows at once: units of 13 s at 0,12 DM.
         const int minuten = danach.toInt();
-        QCOMPARE(zustand().dauer, minuten);
+        QCOMPARE(anzeige().dauer, minuten);
         const int pfennig = (minuten * 60 + 12) / 13 * 12;
         QCOMPARE(a->fenster->kostenText(),
                  QString("%1,%2 DM").arg(pfennig / 100).arg(pfennig % 100, 2, 10, QChar('0')));

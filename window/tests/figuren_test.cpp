@@ -55,7 +55,7 @@ class FigurenTest : public QObject {
         QCoreApplication::processEvents();
     }
     // The time line as the stopwatch's own figures say it should read.
-    QString zeitNachZustand() const {
+    QString zeitNachAnzeige() const {
         const auto& z = a->fenster->anzeige();
         return QString("%1 M. %2 S.").arg(z.minuten).arg(z.sekunden);
     }
@@ -164,12 +164,12 @@ private slots:
     void keineResteNachPause() {
         stoppuhrBereit();
         a->gelaufen(16);
-        QCOMPARE(zeit(), zeitNachZustand());
+        QCOMPARE(zeit(), zeitNachAnzeige());
         QCOMPARE(zeit(), QString("0 M. 16 S."));
         a->liste()->clearSelection();
         a->fenster->jetzt += 50'000;
         a->liste()->setCurrentRow(0);
-        QCOMPARE(zeit(), zeitNachZustand());
+        QCOMPARE(zeit(), zeitNachAnzeige());
         QCOMPARE(zeit(), QString("1 M. 6 S."));
     }
 
