@@ -23,7 +23,7 @@ TFrameWindow::TFrameWindow(QWidget* parent, const char* title, QWidget* clientWn
 void TFrameWindow::aussenSetzen(const QRect& aussen) {
     aussenGroesse = aussen.size();
     rand = QMargins(-1, -1, -1, -1);
-    setFixedSize(aussenGroesse.expandedTo(kleinsterInnenraum));
+    setFixedSize(aussenGroesse.expandedTo(anordnung::kleinsterInnenraum));
     move(aussen.topLeft());
 }
 
@@ -46,7 +46,7 @@ void TFrameWindow::groesseAnpassen() {
     rand = neu;
     const QSize soll = QSize(aussenGroesse.width() - neu.left() - neu.right(),
                              aussenGroesse.height() - neu.top() - neu.bottom())
-                           .expandedTo(kleinsterInnenraum);
+                           .expandedTo(anordnung::kleinsterInnenraum);
     if (size() != soll) {
         setFixedSize(soll);
     }

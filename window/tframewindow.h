@@ -5,10 +5,12 @@
 #include <QPointer>
 #include <QScreen>
 
+#include "anordnung.h"
+
 // The program's top-level window, of a fixed size: a caption and an icon around one client
 // window, which fills it. It is placed by its outer rectangle, decorations included; the client
-// area never gets smaller than `kleinsterInnenraum`, however wide the window manager's
-// decorations are.
+// area never gets smaller than anordnung::kleinsterInnenraum, however wide the window
+// manager's decorations are.
 // Closing it (by the window manager or by the client) asks the client's CanClose first.
 class TFrameWindow : public QMainWindow {
     Q_OBJECT
@@ -19,8 +21,6 @@ public:
     bool SetIcon(int resId);
     // Where the window goes and how large it is outside, decorations included.
     void aussenSetzen(const QRect& aussen);
-
-    static constexpr QSize kleinsterInnenraum{632, 453};
 
 signals:
     // The close was allowed: the window leaves the screen.
@@ -37,7 +37,7 @@ private:
     // the place it stands.
     void bildschirmGewechselt(const QRect& vorher);
 
-    QSize aussenGroesse{640, 480};
+    QSize aussenGroesse = anordnung::aussenGroesse;
     QMargins rand{-1, -1, -1, -1};
     QPointer<QScreen> bildschirm;
 };

@@ -12,7 +12,8 @@ trap 'rm -rf "$arbeit"' EXIT
 mkdir -m 700 "$arbeit/laufzeit"
 export XDG_RUNTIME_DIR=$arbeit/laufzeit
 fehler=0
-scheitern() {
+# vermerken MESSAGE: a failure, reported; the test goes on and fails at its end.
+vermerken() {
     echo "FAIL: $*"
     sed 's/^/  stdout: /' "$arbeit/aus"
     sed 's/^/  stderr: /' "$arbeit/fehler"
@@ -33,35 +34,35 @@ lauf() {
 for option in --help -h; do
     lauf -- "$option"
     status=$?
-    [ "$status" -eq 0 ] || scheitern "$option: exit status $status"
+    [ "$status" -eq 0 ] || vermerken "$option: exit status $status"
     for wort in --help --version Telefongebühren; do
-        grep -q -- "$wort" "$arbeit/aus" || scheitern "$option: no '$wort' in the help"
+        grep -q -- "$wort" "$arbeit/aus" || vermerken "$option: no '$wort' in the help"
     done
-    [ -s "$arbeit/fehler" ] && scheitern "$option: wrote to standard error"
+    [ -s "$arbeit/fehler" ] && vermerken "$option: wrote to standard error"
 done
 # In German where Qt's translations are installed, whatever the locale.
 if [ -f /usr/share/qt6/translations/qtbase_de.qm ]; then
     lauf LANG=C LC_ALL=C -- --help
-    grep -q "^Optionen:" "$arbeit/aus" || scheitern "--help: Qt's texts are not German"
+    grep -q "^Optionen:" "$arbeit/aus" || vermerken "--help: Qt's texts are not German"
 fi
 
 lauf -- --version
 status=$?
-[ "$status" -eq 0 ] || scheitern "--version: exit status $status"
-[ "$(cat "$arbeit/aus")" = "telefongebuehren $version" ] || scheitern "--version prints '$(cat "$arbeit/aus")'"
+[ "$status" -eq 0 ] || vermerken "--version: exit status $status"
+[ "$(cat "$arbeit/aus")" = "telefongebuehren $version" ] || vermerken "--version prints '$(cat "$arbeit/aus")'"
 
 # Without a display, three ways: nothing set, an X display that is not there, a Wayland one.
 for art in "" "QT_QPA_PLATFORM=xcb DISPLAY=:$((90000 + RANDOM))" "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=keine-anzeige-$$"; do
     # shellcheck disable=SC2086
     lauf $art -- 
     status=$?
-    [ "$status" -eq 1 ] || scheitern "without a display (${art:-nothing set}): exit status $status"
-    [ -s "$arbeit/aus" ] && scheitern "without a display (${art:-nothing set}): wrote to standard output"
+    [ "$status" -eq 1 ] || vermerken "without a display (${art:-nothing set}): exit status $status"
+    [ -s "$arbeit/aus" ] && vermerken "without a display (${art:-nothing set}): wrote to standard output"
     zeilen=$(grep -c "^telefongebuehren: keine Anzeige erreichbar (.*xvfb-run" "$arbeit/fehler")
-    [ "$zeilen" -eq 1 ] || scheitern "without a display (${art:-nothing set}): no line of its own"
+    [ "$zeilen" -eq 1 ] || vermerken "without a display (${art:-nothing set}): no line of its own"
     # libwayland writes of its own; from Qt and the program, only that line.
     if [[ $art != *wayland* ]] && [ "$(wc -l <"$arbeit/fehler")" -ne 1 ]; then
-        scheitern "without a display (${art:-nothing set}): more than one line"
+        vermerken "without a display (${art:-nothing set}): more than one line"
     fi
 done
 
@@ -117,14 +118,14 @@ done
 
 lauf QT_QPA_PLATFORM=offscreen -- --gibt-es-nicht
 status=$?
-[ "$status" -eq 1 ] || scheitern "an unknown option: exit status $status"
-grep -q "gibt-es-nicht" "$arbeit/fehler" || scheitern "an unknown option is not named"
+[ "$status" -eq 1 ] || vermerken "an unknown option: exit status $status"
+grep -q "gibt-es-nicht" "$arbeit/fehler" || vermerken "an unknown option is not named"
 
 # Qt's own options are no error: the program runs (the welcome dialog waits, unseen).
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "$programm" -platform offscreen \
     >"$arbeit/aus" 2>"$arbeit/fehler"
 status=$?
-[ "$status" -eq 124 ] || scheitern "-platform offscreen: exit status $status, not still running"
+[ "$status" -eq 124 ] || vermerken "-platform offscreen: exit status $status, not still running"
 
 [ "$fehler" -eq 0 ] && echo "PASS"
 exit "$fehler"

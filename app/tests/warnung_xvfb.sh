@@ -19,31 +19,17 @@ programm=$1 protokoll_lib=$2 zeilenleser=$3 arbeit=$5 art=$6
 export ANORDNUNG=$4
 hier=$(cd "$(dirname "$0")" && pwd)
 
-command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
-werkzeuge=(xdotool xwininfo import python3)
-[ "$art" = pulse ] && werkzeuge+=(pulseaudio pactl parec sox)
-for werkzeug in "${werkzeuge[@]}"; do
-    command -v "$werkzeug" >/dev/null || { echo "FAIL: $werkzeug is missing"; exit 1; }
-done
 rm -rf "$arbeit" && mkdir -p "$arbeit"
-
-source "$hier/../../scripts/xvfb.sh"
+source "$hier/../../scripts/e2e.sh"
 source "$hier/../../scripts/anordnung.sh"
+werkzeuge xdotool xwininfo import python3
+[ "$art" = pulse ] && werkzeuge pulseaudio pactl parec sox
 orte_pruefen Werktage Uhrzeit-Liste "Region 200" Dauer Start Stop + - kosten stoppuhr-zeit
-prog="" pulse="" aufnahme=""
-aufraeumen() {
+prog="" pulse=""
+# Whatever the test stopped goes on, so that it can end.
+nachher() {
     [ -n "$pulse" ] && kill -CONT "$pulse" 2>/dev/null
-    [ -n "$prog" ] && kill -CONT "$prog" 2>/dev/null && stop_process "$prog"
-    [ -n "$aufnahme" ] && stop_process "$aufnahme"
-    [ -n "$pulse" ] && stop_process "$pulse"
-    xvfb_stop
-}
-trap aufraeumen EXIT
-scheitern() {
-    echo "FAIL: $*"
-    [ -s "$arbeit/programm.log" ] && sed 's/^/program: /' "$arbeit/programm.log"
-    import -window root "$arbeit/fehler.png" 2>/dev/null
-    exit 1
+    [ -n "$prog" ] && kill -CONT "$prog" 2>/dev/null
 }
 
 # The seconds of CLOCK_BOOTTIME, the program's clock, and a wait until a given such time.
@@ -56,7 +42,7 @@ while time.clock_gettime(time.CLOCK_BOOTTIME) < t:
 }
 plus() { python3 -c "import sys; print('%.3f' % (float(sys.argv[1]) + float(sys.argv[2])))" "$1" "$2"; }
 
-xvfb_start "$arbeit" || scheitern "Xvfb did not start"
+xvfb_bereit
 mkdir -m 700 "$arbeit/laufzeit"
 export XDG_RUNTIME_DIR=$arbeit/laufzeit HOME=$arbeit QT_QPA_PLATFORM=xcb
 unset DBUS_SESSION_BUS_ADDRESS
@@ -68,6 +54,7 @@ if [ "$art" = pulse ]; then
         -L "module-native-protocol-unix socket=$sockel auth-anonymous=1" \
         -L "module-null-sink sink_name=stumm" >"$arbeit/pulse.log" 2>&1 &
     pulse=$!
+    mitnehmen "$pulse"
     export PULSE_SERVER=unix:$sockel
     for _ in $(seq 100); do
         pactl info >/dev/null 2>&1 && break
@@ -87,12 +74,12 @@ fi
 
 "${vorspiel[@]}" "$programm" >"$arbeit/programm.log" 2>&1 &
 prog=$!
+mitnehmen "$prog"
 wait_for_window "$prog" 20 "Telefontarife" >/dev/null || scheitern "no welcome dialog"
 xdotool key Return
 fenster=$(wait_for_window "$prog" 10 "Alle Angaben ohne") || scheitern "no main window"
 xdotool windowfocus --sync "$fenster"
 sleep 0.5
-wert() { awk -F: -v k="$1" '$1 ~ k {gsub(/ /, "", $2); print $2; exit}'; }
 innen=$(xwininfo -id "$fenster")
 ox=$(wert "Absolute upper-left X" <<<"$innen") oy=$(wert "Absolute upper-left Y" <<<"$innen")
 # klick "X Y": a click at a point of the client area.
@@ -217,6 +204,7 @@ bis "$(plus "$n" 56)"
 parec -d stumm.monitor --raw --format=s16le --rate=44100 --channels=1 >"$arbeit/aufnahme.raw" \
     2>"$arbeit/parec.log" &
 aufnahme=$!
+mitnehmen "$aufnahme"
 bis "$(plus "$n" 64)"
 stop_process "$aufnahme"
 aufnahme=""

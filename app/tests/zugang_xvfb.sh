@@ -35,23 +35,9 @@ if [ -z "${TG_PRIVATER_BUS:-}" ]; then
     TG_PRIVATER_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2>"$arbeit/bus.log"
 fi
 
-source "$hier/../../scripts/xvfb.sh"
+source "$hier/../../scripts/e2e.sh"
 prog="" orca=""
-aufraeumen() {
-    [ -n "$prog" ] && stop_process "$prog"
-    [ -n "$orca" ] && stop_process "$orca"
-    [ -n "${skript:-}" ] && stop_process "$skript"
-    [ -n "${dienst:-}" ] && stop_process "$dienst"
-    xvfb_stop
-}
-trap aufraeumen EXIT
-scheitern() {
-    echo "FAIL: $*"
-    [ -s "$arbeit/programm.log" ] && sed 's/^/program: /' "$arbeit/programm.log"
-    exit 1
-}
-
-xvfb_start "$arbeit" || scheitern "Xvfb did not start"
+xvfb_bereit
 mkdir -m 700 "$arbeit/laufzeit"
 export XDG_RUNTIME_DIR=$arbeit/laufzeit XDG_CONFIG_HOME=$arbeit/config XDG_DATA_HOME=$arbeit/daten
 export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -59,6 +45,7 @@ export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 starten() {
     "$programm" >"$arbeit/programm.log" 2>&1 &
     prog=$!
+    mitnehmen "$prog"
 }
 ohneWarnungen() {
     ! grep -iE "accessib|fix my children" "$arbeit/programm.log" ||
@@ -69,6 +56,7 @@ if [ "$art" = warnung ]; then
     # A notification server of the test's own on the private session bus.
     /usr/bin/python3 "$hier/meldungsdienst.py" "$arbeit/meldungen" 2>"$arbeit/meldungsdienst.log" &
     dienst=$!
+    mitnehmen "$dienst"
     for _ in $(seq 100); do
         [ -e "$arbeit/meldungen.bereit" ] && break
         sleep 0.1
@@ -138,9 +126,11 @@ pgrep -u "$(id -u)" -x orca >/dev/null && scheitern "another Orca of this user k
 # a terminal: it writes to the terminal of `script`, which copies every line to the log at once.
 SHELL=/bin/sh script -qfec "exec orca --debug-file=/dev/stdout" "$log" >/dev/null 2>&1 &
 skript=$!
+mitnehmen "$skript"
 orca=$skript
 warte "Screen reader on" 20
 orca=$(pgrep -P "$skript" -x orca) || scheitern "Orca did not start"
+mitnehmen "$orca"
 starten
 warte "Telefontarife ab 1. Juli 1996 dialog" 20
 markieren

@@ -42,10 +42,10 @@ class WarnungTest : public QObject {
     }
     // Werktage, "1) 9-12 Uhr", Region 200 and `minuten`.
     void anfrage(const QString& minuten) {
-        a->klick(103);
-        qobject_cast<QListWidget*>(a->mitId(115))->setCurrentRow(0);
-        a->klick(113);
-        qobject_cast<QLineEdit*>(a->mitId(110))->setText(minuten);
+        a->klick("Werktage");
+        qobject_cast<QListWidget*>(a->liste())->setCurrentRow(0);
+        a->klick("Region 200");
+        qobject_cast<QLineEdit*>(a->feld())->setText(minuten);
     }
 
 private slots:
@@ -91,7 +91,7 @@ private slots:
                 }
             }
         };
-        f.anfrage(113, "");
+        f.anfrage("Region 200", "");
         for (const QString& schritt : ablauf.split(' ')) {
             const QString wert = schritt.mid(1);
             switch (schritt[0].toLatin1()) {
@@ -99,10 +99,10 @@ private slots:
                 mitPiep([&] { f.feld()->setText(wert); });
                 break;
             case 'a':
-                mitPiep([&] { f.klick(109); });
+                mitPiep([&] { f.klick("Start"); });
                 break;
             case 'e':
-                mitPiep([&] { f.klick(116); });
+                mitPiep([&] { f.klick("Stop"); });
                 break;
             case 't':
                 f.fenster->jetzt = beginn + wert.toInt() * 1000 + 5;
@@ -147,8 +147,8 @@ private slots:
     // Each limit of a run is announced, a raised duration's too.
     void jedeGrenzeAngesagt() {
         aktivieren(a->rahmen);
-        a->anfrage(113, "1");
-        a->klick(109);
+        a->anfrage("Region 200", "1");
+        a->klick("Start");
         const std::int64_t beginn = a->fenster->jetzt;
         for (int s = 1; s <= 130; ++s) {
             a->fenster->jetzt = beginn + s * 1000;
@@ -180,7 +180,7 @@ private slots:
         QTest::qWait(200);
         gesagt.clear();
         if (!start) {
-            a->klick(109);
+            a->klick("Start");
             QCOMPARE(gesagt, QStringList{"Stoppuhr gestartet"});
             gesagt.clear();
         }
@@ -190,9 +190,8 @@ private slots:
         aktivieren(&davor);
         QVERIFY(!a->fenster->isActiveWindow());
         if (start) {
-            a->klick(109);
+            a->klick("Start");
         }
-        a->fenster->kern().zustand().eingabe_in_zahl = 1;
         a->fenster->piep();
         QTest::qWait(100);
         QCOMPARE(gesagt, QStringList());
@@ -208,7 +207,7 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(gesagt, erwartet);
         // In front, Stop is said at once.
-        a->klick(116);
+        a->klick("Stop");
         QCOMPARE(gesagt.size(), erwartet.size() + 1);
         QVERIFY(gesagt.last().startsWith("Stoppuhr angehalten"));
     }
