@@ -1,7 +1,8 @@
 // Prints where a control or a row of figures stands in the client area, for the scripts that
 // drive the program: `anordnung NAME...` prints "X Y W H" for each, a control by its text
 // ("Region 200", "Start") or "Uhrzeit-Liste" and "Dauer" for the list and the field, a row by
-// "kosten", "stoppuhr-kosten" or "stoppuhr-zeit" (its box, one character cell high).
+// "kosten", "stoppuhr-kosten" or "stoppuhr-zeit" (its box, one character cell high), the tariff
+// table by "bild" (its whole picture, which reaches past the client area's top left).
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
@@ -45,6 +46,8 @@ int main(int argc, char* argv[]) {
             gefunden = ausgeben(satz.kasten(anordnung::stoppuhrKosten));
         } else if (std::strcmp(name, "stoppuhr-zeit") == 0) {
             gefunden = ausgeben(satz.kasten(anordnung::stoppuhrZeit));
+        } else if (std::strcmp(name, "bild") == 0) {
+            gefunden = ausgeben(QRect(anordnung::bildEcke, anordnung::bildGroesse));
         } else {
             gefunden = steuerelement(name);
         }

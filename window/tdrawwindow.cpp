@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <utility>
 
 #include "anordnung.h"
 #include "piep.h"
@@ -109,7 +110,12 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
 
     if (vorlagen) {
         kasten1 = std::make_unique<TDialog>(this, vorlagen(3));
+#ifdef Q_OS_WASM
+        // The application shows the main window once it has closed.
+        kasten1->oeffnen();
+#else
         kasten1->Execute();
+#endif
     }
 }
 
@@ -129,14 +135,42 @@ QWidget* TDrawWindow::mitId(int id) const {
     return nullptr;
 }
 
-bool TDrawWindow::CanClose() {
-    QMessageBox box(QMessageBox::Question, "Telefongebühren", "Programm beenden",
-                    QMessageBox::Yes | QMessageBox::No, this);
+namespace {
+
+void frageBeschriften(QMessageBox& box) {
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     box.button(QMessageBox::Yes)->setText("&Ja");
     box.button(QMessageBox::No)->setText("&Nein");
+}
+
+} // namespace
+
+bool TDrawWindow::CanClose() {
+#ifdef Q_OS_WASM
+    // Without a nested event loop the close waits for the answer: the question opens, and
+    // "Ja" closes the frame again, which then goes.
+    if (std::exchange(schliessenErlaubt, false)) {
+        return true;
+    }
+    auto* box = new QMessageBox(QMessageBox::Question, "Telefongebühren", "Programm beenden",
+                                QMessageBox::Yes | QMessageBox::No, this);
+    frageBeschriften(*box);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QDialog::finished, this, [this, box] {
+        if (box->standardButton(box->clickedButton()) == QMessageBox::Yes) {
+            schliessenErlaubt = true;
+            window()->close();
+        }
+    });
+    box->open();
+    return false;
+#else
+    QMessageBox box(QMessageBox::Question, "Telefongebühren", "Programm beenden",
+                    QMessageBox::Yes | QMessageBox::No, this);
+    frageBeschriften(box);
     return box.exec() == QMessageBox::Yes;
+#endif
 }
 
 void TDrawWindow::CmMenu() {
@@ -146,7 +180,13 @@ void TDrawWindow::CmMenu() {
 
 void TDrawWindow::infoZeigen(int resId) {
     if (vorlagen) {
+#ifdef Q_OS_WASM
+        auto* d = new TInfoDialog(this, vorlagen(resId));
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->oeffnen();
+#else
         TInfoDialog(this, vorlagen(resId)).Execute();
+#endif
     }
 }
 

@@ -153,10 +153,19 @@ void TDrawWindow::contextMenuEvent(QContextMenuEvent* e) {
         QWidget::contextMenuEvent(e);
         return;
     }
+#ifdef Q_OS_WASM
+    // The browser runs no nested event loop: the menu opens and goes when it closes.
+    auto* menue = new QMenu(this);
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    menue->addAction(kostenBereich().contains(e->pos()) ? "Kosten kopieren" : "Stoppuhr kopieren",
+                     this, [text] { kopieren(text); });
+    menue->popup(e->globalPos());
+#else
     QMenu menue(this);
     menue.addAction(kostenBereich().contains(e->pos()) ? "Kosten kopieren" : "Stoppuhr kopieren",
                     this, [text] { kopieren(text); });
     menue.exec(e->globalPos());
+#endif
 }
 
 void TDrawWindow::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -1,0 +1,188 @@
+#!/usr/bin/python3
+"""The program in headless Chromium, driven through the DevTools protocol: start and end in
+their order, a request by clicks and by keys read from the page's pixels, the copied cost, the
+four tariff tables pixel for pixel, the stopwatch, and the tables at twice the density.
+Usage: chromium_test.py CASE PAGE_FOLDER TOOLS_FOLDER WORK_FOLDER"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from seitentest import (Chromium, ausschnitt, hauptprogramm, scheitern, server,  # noqa: E402
+                        unterschied)
+
+WILLKOMMEN = "Telefontarife ab 1. Juli 1996"
+HAUPTFENSTER = "Telefongebühren ab 1. Juli 1996 - Alle Angaben ohne Gewähr"
+
+
+def willkommen_schliessen(b):
+    """The welcome dialog comes first and alone; Return closes it and the main window follows."""
+    gezeigt = [m for m in b.meldungen() if m.startswith("gezeigt ")]
+    if gezeigt != ["gezeigt " + WILLKOMMEN]:
+        scheitern(f"at start the page showed {gezeigt}, not the welcome dialog alone")
+    b.taste("Return")
+    b.warte_auf_meldung("gezeigt " + HAUPTFENSTER)
+    folge = [m for m in b.meldungen() if m.startswith(("gezeigt ", "verborgen "))]
+    if folge.index("verborgen " + WILLKOMMEN) > folge.index("gezeigt " + HAUPTFENSTER):
+        scheitern(f"the main window came before the welcome dialog closed: {folge}")
+    b.ruhen(0.5)
+
+
+def kosten_pruefen(b, w, arbeit, name, erwartet="16,68 DM"):
+    bild = b.bildschirm(os.path.join(arbeit, name + ".png"))
+    gelesen = w.lesen(bild)["kosten"]
+    if gelesen != erwartet:
+        scheitern(f"{name}: the cost line reads '{gelesen}', not '{erwartet}'")
+    print(f"{name}: the cost line reads {gelesen}")
+
+
+def anfrage_klicks(seite, w, arbeit):
+    with server(seite) as adresse, Chromium() as b:
+        b.programm_starten(adresse)
+        willkommen_schliessen(b)
+        for punkt in (w.marke("Werktage"), w.erste_zeile("Uhrzeit-Liste"),
+                      w.marke("Region 200"), w.mitte("Dauer")):
+            b.klick(punkt)
+        b.tippen("30")
+        b.ruhen(0.3)
+        kosten_pruefen(b, w, arbeit, "klicks")
+
+
+def anfrage_tasten(seite, w, arbeit):
+    with server(seite) as adresse, Chromium() as b:
+        b.rufen("Browser.grantPermissions", permissions=["clipboardReadWrite",
+                                                         "clipboardSanitizedWrite"])
+        b.programm_starten(adresse)
+        willkommen_schliessen(b)
+        # The day types have the focus; Space chooses "Werktage", then the field, the zones
+        # (past "-" and "+") and the list, in the window's Tab order.
+        b.taste("space", "Tab")
+        b.tippen("30")
+        b.taste("Tab", "Tab", "Tab", "Down", "Down", "Tab", "Down")
+        b.ruhen(0.3)
+        kosten_pruefen(b, w, arbeit, "tasten")
+        b.taste("c", strg=True)
+        b.ruhen(0.3)
+        kopiert = b.auswerten("navigator.clipboard.readText()", warten=True)
+        if kopiert != "16,68 DM":
+            scheitern(f"Ctrl+C put '{kopiert}' on the clipboard, not '16,68 DM'")
+        print(f"Ctrl+C copied {kopiert}")
+
+
+def bilder(seite, w, arbeit, skala=1):
+    """Each day type's tariff table as far as the window shows it, against the generator's
+    picture for the page's density."""
+    referenzen = os.environ["TG_BILDER"]
+    x, y, bw, bh = w.ort("bild")
+    # The part inside the client area: the picture starts left of and above it.
+    sichtbar = (-x, -y, bw + x, bh + y)
+    tagesarten = ["Werktage", "Sa./So.", "Feiertage, 24.12-26.12, 1.1",
+                  "Werktage v. 27.12-30.12"]
+    with server(seite) as adresse, Chromium(skala) as b:
+        b.programm_starten(adresse)
+        willkommen_schliessen(b)
+        for nummer, tagesart in enumerate(tagesarten, 1):
+            b.klick(w.marke(tagesart))
+            b.ruhen(0.3)
+            bild = b.bildschirm(os.path.join(arbeit, f"seite{nummer}.png"))
+            quelle = os.path.join(referenzen, f"{nummer}.bmp" if skala == 1
+                                  else f"{nummer}@{skala}x.png")
+            ref = ausschnitt(quelle, sichtbar, os.path.join(arbeit, f"ref{nummer}.png"), skala)
+            ist = ausschnitt(bild, (0, 0, sichtbar[2], sichtbar[3]),
+                             os.path.join(arbeit, f"tafel{nummer}.png"), skala)
+            anders = unterschied(ist, ref)
+            print(f"{tagesart}: {anders} pixels differ from picture {os.path.basename(quelle)}")
+            if anders != 0:
+                scheitern(f"the table of {tagesart} is not the picture for ratio {skala}")
+        if skala > 1:
+            # Not the plain picture enlarged.
+            gross = os.path.join(arbeit, "vergroessert.png")
+            ausschnitt(os.path.join(referenzen, "4.bmp"), sichtbar, gross)
+            import subprocess
+            subprocess.run(["convert", gross, "-sample", f"{100 * skala}%", gross], check=True)
+            anders = unterschied(os.path.join(arbeit, "tafel4.png"), gross)
+            print(f"{anders} pixels differ from the plain picture enlarged")
+            if anders < 2000:
+                scheitern("the table is the plain picture enlarged")
+
+
+def stoppuhr(seite, w, arbeit):
+    with server(seite) as adresse, Chromium() as b:
+        b.programm_starten(adresse)
+        willkommen_schliessen(b)
+        for punkt in (w.marke("Werktage"), w.erste_zeile("Uhrzeit-Liste"),
+                      w.marke("Region 200")):
+            b.klick(punkt)
+        b.klick(w.mitte("Start"))
+        b.ruhen(3.0)
+        b.klick(w.mitte("Stop"))
+        b.ruhen(0.3)
+        bild = b.bildschirm(os.path.join(arbeit, "stoppuhr.png"))
+        werte = w.lesen(bild, kosten="stoppuhr-kosten", zeit="stoppuhr-zeit")
+        print(f"after Start, 3 s, Stop: {werte}")
+        if werte["zeit"] not in ("0 M. 2 S.", "0 M. 3 S.", "0 M. 4 S."):
+            scheitern(f"the stopwatch shows '{werte['zeit']}', not 0 M. 3 S.")
+        if werte["kosten"] != "0,12 DM":
+            scheitern(f"the stopwatch's cost is '{werte['kosten']}', not 0,12 DM")
+
+
+def ende(seite, w, arbeit):
+    with server(seite) as adresse, Chromium() as b:
+        b.programm_starten(adresse)
+        willkommen_schliessen(b)
+        for punkt in (w.marke("Werktage"), w.erste_zeile("Uhrzeit-Liste"),
+                      w.marke("Region 200"), w.mitte("Dauer")):
+            b.klick(punkt)
+        b.tippen("30")
+        b.klick(w.mitte("Ende"))
+        b.warte_auf_meldung("gezeigt Telefongebühren")
+        # "Ja" is the default button; Tab goes to "Nein", Space presses it.
+        b.taste("Tab", "space")
+        b.warte_auf_meldung("verborgen Telefongebühren")
+        b.ruhen(0.5)
+        if "beendet" in b.meldungen():
+            scheitern("Nein ended the program")
+        kosten_pruefen(b, w, arbeit, "nach_nein")
+        b.klick(w.mitte("Ende"))
+        b.warten(lambda: b.meldungen().count("gezeigt Telefongebühren") == 2, was="the question")
+        b.taste("Return")
+        b.warte_auf_meldung("beendet")
+        sichtbar = b.auswerten(
+            "getComputedStyle(document.getElementById('beendet')).display + ' ' + "
+            "getComputedStyle(document.getElementById('programm')).display + ' ' + "
+            "document.getElementById('beendet').innerText")
+        print(f"after Ja: {sichtbar!r}")
+        if not sichtbar.startswith("block none") or "beendet" not in sichtbar \
+                or "Neu starten" not in sichtbar:
+            scheitern(f"the page does not say that the program ended: {sichtbar!r}")
+        # Starting again loads the program anew, with its welcome dialog.
+        b.auswerten("document.getElementById('neu').click()")
+        b.ereignisse.clear()
+        b.warte_auf_meldung("gezeigt " + WILLKOMMEN, 30)
+
+
+def seite_pruefen(seite, w, arbeit):
+    """The page's title, language and icon."""
+    with server(seite) as adresse, Chromium() as b:
+        b.programm_starten(adresse)
+        angaben = b.auswerten("[document.title, document.documentElement.lang, "
+                              "document.querySelector('link[rel=icon]').href]")
+        print(f"title, language, icon: {angaben}")
+        if angaben[0] != HAUPTFENSTER or angaben[1] != "de" or not angaben[2].endswith(".png"):
+            scheitern(f"the page's title, language or icon: {angaben}")
+        if not os.path.getsize(os.path.join(seite, "favicon.png")):
+            scheitern("no favicon")
+
+
+FAELLE = {
+    "seite": seite_pruefen,
+    "anfrage_klicks": anfrage_klicks,
+    "anfrage_tasten": anfrage_tasten,
+    "bilder": bilder,
+    "bilder_2fach": lambda s, w, a: bilder(s, w, a, skala=2),
+    "stoppuhr": stoppuhr,
+    "ende": ende,
+}
+
+if __name__ == "__main__":
+    sys.exit(hauptprogramm(FAELLE))
