@@ -1,6 +1,12 @@
 # Helpers for running the program on a private Xvfb display; sourced by scripts and tests.
 # The caller sets up a trap that calls xvfb_stop.
 
+# The tools that read or match window titles do it in a UTF-8 locale whatever the caller's, so
+# that "Telefongebühren" in a pattern is the same bytes as in the title they read.
+xdotool() { LC_ALL=C.UTF-8 command xdotool "$@"; }
+xprop() { LC_ALL=C.UTF-8 command xprop "$@"; }
+xwininfo() { LC_ALL=C.UTF-8 command xwininfo "$@"; }
+
 # xvfb_start SCRATCH_DIR [WIDTHxHEIGHT]: starts Xvfb on a free display and exports DISPLAY.
 xvfb_start() {
   local dir=$1 size=${2:-1024x768}

@@ -1,6 +1,8 @@
 #include "feldzugang.h"
 
+#include <QClipboard>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QValidator>
 #include <algorithm>
@@ -20,7 +22,20 @@ int FeldZugang::imText(int offset) const {
     return std::clamp(offset, 0, int(feld()->text().size()));
 }
 
-void FeldZugang::ersetzen(int von, int bis, const QString& neu) {
+QString FeldZugang::ohneSteuerzeichen(QString s) {
+    s.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    return s;
+}
+
+int FeldZugang::stelle(int offset) const {
+    if (offset == -2) {
+        return cursorPosition();
+    }
+    return offset == -1 ? characterCount() : offset;
+}
+
+void FeldZugang::ersetzen(int von, int bis, const QString& text) {
+    const QString neu = ohneSteuerzeichen(text);
     const QString alt = feld()->text();
     von = imText(von);
     bis = std::max(von, imText(bis));
@@ -48,7 +63,7 @@ void FeldZugang::setText(QAccessible::Text t, const QString& text) {
         QAccessibleWidget::setText(t, text);
         return;
     }
-    QString neu = text;
+    QString neu = ohneSteuerzeichen(text);
     if (const QValidator* v = feld()->validator()) {
         int pos = 0;
         if (v->validate(neu, pos) != QValidator::Acceptable) {
@@ -123,23 +138,47 @@ QString FeldZugang::text(int startOffset, int endOffset) const {
     return s.mid(von, bis - von);
 }
 
-// -2 is the caret's offset in AT-SPI.
+// Qt's own search is taken only for offsets within the text: at its end it finds no end of the
+// word there and never returns.
 QString FeldZugang::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                      int* startOffset, int* endOffset) const {
-    return QAccessibleTextInterface::textBeforeOffset(offset == -2 ? cursorPosition() : offset,
-                                                      boundaryType, startOffset, endOffset);
+    const int o = stelle(offset);
+    *startOffset = *endOffset = -1;
+    if (o <= 0 || o > characterCount()) {
+        return {};
+    }
+    return QAccessibleTextInterface::textBeforeOffset(o, boundaryType, startOffset, endOffset);
 }
 
 QString FeldZugang::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                     int* startOffset, int* endOffset) const {
-    return QAccessibleTextInterface::textAfterOffset(offset == -2 ? cursorPosition() : offset,
-                                                     boundaryType, startOffset, endOffset);
+    const int o = stelle(offset);
+    *startOffset = *endOffset = -1;
+    if (o < 0 || o >= characterCount()) {
+        return {};
+    }
+    return QAccessibleTextInterface::textAfterOffset(o, boundaryType, startOffset, endOffset);
 }
 
 QString FeldZugang::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                  int* startOffset, int* endOffset) const {
-    return QAccessibleTextInterface::textAtOffset(offset == -2 ? cursorPosition() : offset,
-                                                  boundaryType, startOffset, endOffset);
+    int o = stelle(offset);
+    const int n = characterCount();
+    *startOffset = *endOffset = -1;
+    if (o < 0 || o > n || n == 0) {
+        return {};
+    }
+    if (o == n) {
+        if (boundaryType == QAccessible::CharBoundary) {
+            return {};
+        }
+        // The caret after the last word stands in that word, as after typing it.
+        if (boundaryType == QAccessible::WordBoundary ||
+            boundaryType == QAccessible::SentenceBoundary) {
+            o = n - 1;
+        }
+    }
+    return QAccessibleTextInterface::textAtOffset(o, boundaryType, startOffset, endOffset);
 }
 
 int FeldZugang::characterCount() const {
@@ -179,6 +218,13 @@ void FeldZugang::deleteText(int startOffset, int endOffset) {
 }
 
 void FeldZugang::insertText(int offset, const QString& text) {
+    // Qt's bridge pads a client's text to the length the client names with whatever memory
+    // follows it, and what arrives here cannot be told from that. Only the clipboard's text,
+    // which the bridge's paste hands on as it is, goes in.
+    const QClipboard* ablage = QGuiApplication::clipboard();
+    if (!ablage || text != ablage->text()) {
+        return;
+    }
     ersetzen(offset, offset, text);
 }
 

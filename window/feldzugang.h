@@ -9,7 +9,8 @@ class QString;
 // The duration field as assistive technology sees it: its text, caret and selection, and text
 // changed by a screen reader's own commands. Every offset is taken within the text, and what is
 // inserted keeps to the field's length limit: text inserted past the end goes at the end, not
-// after a padding of blanks up to the offset.
+// after a padding of blanks up to the offset. Control characters are left out. Text is inserted
+// only from the clipboard (a screen reader's paste); its own text it sets or replaces.
 class FeldZugang : public QAccessibleWidget,
                    public QAccessibleTextInterface,
                    public QAccessibleEditableTextInterface {
@@ -51,6 +52,9 @@ private:
     QLineEdit* feld() const;
     // `offset` moved into 0 to the length of the text.
     int imText(int offset) const;
+    // The offset meant: -1 is the end of the text, -2 the caret, as AT-SPI has them.
+    int stelle(int offset) const;
+    static QString ohneSteuerzeichen(QString s);
     // The text from `von` to `bis` replaced by as much of `neu` as the length limit leaves room
     // for.
     void ersetzen(int von, int bis, const QString& neu);

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
@@ -25,6 +26,19 @@ void TButton::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QPushButton::keyPressEvent(e);
+}
+
+void TButton::timerEvent(QTimerEvent* e) {
+    // A screen reader's press shows the button down and clicks it a moment later, past the
+    // modality that keeps the mouse and the keys away. Behind a modal dialog the button comes up
+    // again without a click.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != window() && !modal->isAncestorOf(this)) {
+        const QSignalBlocker still(this);
+        QPushButton::timerEvent(e);
+        return;
+    }
+    QPushButton::timerEvent(e);
 }
 
 TRadioButton::TRadioButton(const QString& text, QWidget* eltern) : QRadioButton(text, eltern) {

@@ -11,13 +11,14 @@
 // The controls of the main window, in the main window's control font.
 
 // A push button, never the default button; Enter presses it as well as Space when it has the
-// focus.
+// focus. Assistive technology's press does nothing while a modal dialog is in front of it.
 class TButton : public QPushButton {
 public:
     TButton(const QString& text, QWidget* eltern);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void timerEvent(QTimerEvent* e) override;
 };
 
 // A radio button, exclusive within its group: the arrow keys move the mark within the group,

@@ -6,7 +6,8 @@
 # 16,68 DM. The program must stay alive throughout and at the end exit cleanly through "Ende"
 # and Yes; a sanitizer's report in its output fails the test. The seed is printed;
 # TG_MONKEY_SEED=N repeats the same sequence. The positions come from the build's table of
-# them, the tool ANORDNUNG.
+# them, the tool ANORDNUNG. A failure prints the seed, the last actions and the probe that
+# failed; a run that hangs fails the same way after SECONDS + 120 s, before CTest's limit.
 # Usage: monkey_xvfb.sh PROGRAM REFERENCE_TOOL ANORDNUNG WORK_DIR SECONDS
 set -u
 programm=$1 referenz=$2 arbeit=$4 dauer=$5
@@ -31,8 +32,9 @@ source "$(dirname "$0")/../../scripts/anordnung.sh"
 namen=(Info Begriffe Ende Werktage "Sa./So." "Feiertage, 24.12-26.12, 1.1" "Werktage v. 27.12-30.12"
     Dauer - + City "Region 50" "Region 200" Fern Start Stop Uhrzeit-Liste)
 orte_pruefen "${namen[@]}" kosten
-prog=""
+prog="" waechter=""
 aufraeumen() {
+    [ -n "$waechter" ] && kill "$waechter" 2>/dev/null
     [ -n "$prog" ] && kill "$prog" 2>/dev/null
     xvfb_stop
     wait 2>/dev/null
@@ -42,10 +44,13 @@ trap aufraeumen EXIT
 protokoll=$arbeit/aktionen.log
 : >"$protokoll"
 schritte=0
+# What the run is waiting for or checking at the moment, for the report of a failure.
+probe="start"
 notiere() { echo "$SECONDS s, $schritte: $*" >>"$protokoll"; }
 
 scheitern() {
     echo "FAIL: $* (seed $seed, after $schritte actions)"
+    echo "-- failed probe: $probe"
     import -window root "$arbeit/fehler.png" 2>/dev/null
     echo "-- last actions:"
     tail -n 15 "$protokoll"
@@ -53,6 +58,17 @@ scheitern() {
     tail -n 40 "$arbeit/programm.log"
     exit 1
 }
+
+# The run's own limit: a step that hangs is reported as a failure like any other.
+trap 'scheitern "no end within $((dauer + 120)) s"' USR1
+(
+    exec >/dev/null 2>&1
+    sleep $((dauer + 120)) &
+    schlaf=$!
+    trap 'kill "$schlaf"; exit 0' TERM
+    wait "$schlaf" && kill -USR1 $$
+) &
+waechter=$!
 
 xvfb_start "$arbeit" 1024x768 || { echo "FAIL: Xvfb did not start"; exit 1; }
 QT_QPA_PLATFORM=xcb timeout --kill-after=10 $((dauer + 300)) "$programm" \
@@ -63,9 +79,10 @@ prog=$!
 fenster_namen() {
     xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null
 }
-warte_auf() { # exact title, seconds
-    local i
-    for ((i = 0; i < $2 * 20; i++)); do
+warte_auf() { # exact title, seconds: by the clock, as a busy machine makes each look slow
+    local ende=$((${EPOCHREALTIME/./} + $2 * 1000000))
+    probe="a window \"$1\" within $2 s"
+    while ((${EPOCHREALTIME/./} < ende)); do
         fenster_namen | grep -qxF "$1" && return 0
         sleep 0.05
     done
@@ -130,6 +147,7 @@ dialoge_schliessen() {
         else
             return 0
         fi
+        probe="the dialog \"$name\" closes"
         local j
         for ((j = 0; j < 100; j++)); do
             fenster_namen | grep -qxF "$name" || break
@@ -143,7 +161,8 @@ dialoge_schliessen() {
 # The known request, then the cost line must read 16,68 DM.
 pruefen() {
     dialoge_schliessen
-    notiere "check"
+    notiere "check: Werktage, 1) 9-12 Uhr, Region 200, 30"
+    probe="the cost line of the check reads 16,68 DM"
     klick "$(marke Werktage)"
     klick "$(erste_zeile Uhrzeit-Liste)" # 1) 9-12 Uhr
     klick "$(marke "Region 200")"
@@ -225,6 +244,7 @@ aktion() {
         klick "$x $z"
     fi
     dialoge_schliessen
+    probe="the program runs after action $schritte"
     schritte=$((schritte + 1))
     lebt || scheitern "the program ended"
 }

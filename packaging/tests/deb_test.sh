@@ -32,6 +32,8 @@ compare_lists "package contents" "$SCRATCH/expected" "$SCRATCH/actual"
 dpkg-deb -c "$deb" | awk '$2 != "root/root" {bad = 1} END {exit bad}' ||
   fail "package files are not owned by root"
 
+# dpkg runs ldconfig and start-stop-daemon from /usr/sbin, which a normal user's PATH lacks.
+export PATH="$PATH:/usr/sbin:/sbin"
 # Install and remove with dpkg itself, into a scratch root with its own database.
 dbroot=$SCRATCH/dpkg-root
 admin=$dbroot/var/lib/dpkg

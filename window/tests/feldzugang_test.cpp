@@ -1,4 +1,6 @@
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QtTest>
 #include <climits>
@@ -58,6 +60,19 @@ private slots:
             << "123";
         QTest::newRow("ersetzen bis zur Grenze") << "123" << 3 << "ersetzen" << 1 << 2 << "09"
                                                  << "103";
+        QTest::newRow("ersetzen ohne Steuerzeichen") << "12" << 0 << "ersetzen" << 0 << 2
+                                                     << QString("3\t4\n\x7f"
+                                                                "5")
+                                                     << "345";
+        // Text that is not the clipboard's, as the bridge pads a client's text to the length it
+        // names with the memory behind it.
+        QTest::newRow("fremder Text eingefuegt") << "12" << 0 << "fremd einfuegen" << 1 << 0 << "3"
+                                                 << "12";
+        QTest::newRow("aufgefuellter Text eingefuegt")
+            << "12" << 0 << "fremd einfuegen" << 2 << 0 << QString("1") + QString(99, QChar(0xBEBE))
+            << "12";
+        QTest::newRow("eingefuegt ohne Steuerzeichen")
+            << "1" << 0 << "einfuegen" << 1 << 0 << QString("2\r\x1b") << "12";
     }
     void aendern() {
         QFETCH(QString, vorher);
@@ -73,7 +88,8 @@ private slots:
         }
         QAccessibleEditableTextInterface* e = zugang()->editableTextInterface();
         QVERIFY(e);
-        if (art == "einfuegen") {
+        QGuiApplication::clipboard()->setText(art == "einfuegen" ? text : QString("anderes"));
+        if (art.endsWith("einfuegen")) {
             e->insertText(von, text);
         } else if (art == "loeschen") {
             e->deleteText(von, bis);
@@ -81,6 +97,91 @@ private slots:
             e->replaceText(von, bis, text);
         }
         QCOMPARE(feld->text(), nachher);
+    }
+
+    // A screen reader asks for the character, word, sentence or line before, at or after an
+    // offset, -1 (the end) and -2 (the caret) among them; each is answered at once.
+    void grenzen_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("marke");
+        QTest::addColumn<QString>("frage");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("grenze");
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<int>("von");
+        QTest::addColumn<int>("bis");
+        using Q = QAccessible;
+        QTest::newRow("Wort am Ende")
+            << "123" << 3 << "an" << 3 << int(Q::WordBoundary) << "123" << 0 << 3;
+        QTest::newRow("Wort am Ende, -1")
+            << "123" << 3 << "an" << -1 << int(Q::WordBoundary) << "123" << 0 << 3;
+        QTest::newRow("Wort an der Marke am Ende")
+            << "123" << 3 << "an" << -2 << int(Q::WordBoundary) << "123" << 0 << 3;
+        QTest::newRow("Satz am Ende")
+            << "123" << 3 << "an" << 3 << int(Q::SentenceBoundary) << "123" << 0 << 3;
+        QTest::newRow("Zeile am Ende")
+            << "123" << 3 << "an" << -1 << int(Q::LineBoundary) << "123" << 0 << 3;
+        QTest::newRow("Zeichen am Ende")
+            << "123" << 3 << "an" << 3 << int(Q::CharBoundary) << "" << -1 << -1;
+        QTest::newRow("Zeichen an der Marke")
+            << "123" << 1 << "an" << -2 << int(Q::CharBoundary) << "2" << 1 << 2;
+        QTest::newRow("Wort hinter dem Ende")
+            << "123" << 3 << "an" << 4 << int(Q::WordBoundary) << "" << -1 << -1;
+        QTest::newRow("Wort weit hinter dem Ende")
+            << "123" << 3 << "an" << INT_MAX << int(Q::WordBoundary) << "" << -1 << -1;
+        QTest::newRow("Wort vor dem Anfang")
+            << "123" << 3 << "an" << -3 << int(Q::WordBoundary) << "" << -1 << -1;
+        QTest::newRow("Wort ganz vor dem Anfang")
+            << "123" << 3 << "an" << INT_MIN << int(Q::WordBoundary) << "" << -1 << -1;
+        QTest::newRow("Wort im leeren Feld")
+            << "" << 0 << "an" << -2 << int(Q::WordBoundary) << "" << -1 << -1;
+        QTest::newRow("Wort vor dem Ende")
+            << "12 3" << 4 << "vor" << -1 << int(Q::WordBoundary) << "3" << 3 << 4;
+        QTest::newRow("Wort vor dem Ende, Marke")
+            << "123" << 3 << "vor" << -2 << int(Q::WordBoundary) << "123" << 0 << 3;
+        QTest::newRow("Zeichen vor dem Ende")
+            << "123" << 3 << "vor" << -1 << int(Q::CharBoundary) << "3" << 2 << 3;
+        QTest::newRow("Wort vor hinter dem Ende")
+            << "123" << 3 << "vor" << 4 << int(Q::WordBoundary) << "" << -1 << -1;
+        QTest::newRow("Wort vor dem Anfang, davor")
+            << "123" << 3 << "vor" << INT_MIN << int(Q::WordBoundary) << "" << -1 << -1;
+        QTest::newRow("Wort nach dem Ende")
+            << "123" << 3 << "nach" << -1 << int(Q::WordBoundary) << "" << -1 << -1;
+        QTest::newRow("Wort nach der Marke am Ende")
+            << "123" << 3 << "nach" << -2 << int(Q::WordBoundary) << "" << -1 << -1;
+        QTest::newRow("Wort nach hinter dem Ende")
+            << "123" << 3 << "nach" << INT_MAX << int(Q::WordBoundary) << "" << -1 << -1;
+        QTest::newRow("Wort nach vor dem Anfang")
+            << "123" << 3 << "nach" << -3 << int(Q::WordBoundary) << "" << -1 << -1;
+        QTest::newRow("Zeichen nach der Marke")
+            << "123" << 0 << "nach" << -2 << int(Q::CharBoundary) << "2" << 1 << 2;
+    }
+    void grenzen() {
+        QFETCH(QString, text);
+        QFETCH(int, marke);
+        QFETCH(QString, frage);
+        QFETCH(int, offset);
+        QFETCH(int, grenze);
+        QFETCH(QString, antwort);
+        QFETCH(int, von);
+        QFETCH(int, bis);
+        feld->setText(text);
+        feld->setCursorPosition(marke);
+        QAccessibleTextInterface* t = zugang()->textInterface();
+        QVERIFY(t);
+        const auto g = QAccessible::TextBoundaryType(grenze);
+        int a = 0, b = 0;
+        QString s;
+        if (frage == "vor") {
+            s = t->textBeforeOffset(offset, g, &a, &b);
+        } else if (frage == "an") {
+            s = t->textAtOffset(offset, g, &a, &b);
+        } else {
+            s = t->textAfterOffset(offset, g, &a, &b);
+        }
+        QCOMPARE(s, antwort);
+        QCOMPARE(a, von);
+        QCOMPARE(b, bis);
     }
 
     // Caret and selection at offsets outside the text stay within it; reading past it reads

@@ -339,6 +339,39 @@ private slots:
             [&] { return qobject_cast<QLineEdit*>(a->mitId(110))->text() == "1"; }, 2000));
     }
 
+    // Behind a modal dialog a screen reader's press does as little as a click: the button
+    // comes up again, and its command does not run, neither then nor after the dialog closes.
+    void knopfHinterModalemDialog_data() {
+        QTest::addColumn<int>("id");
+        QTest::newRow("+") << 120;
+        QTest::newRow("Start") << 109;
+    }
+    void knopfHinterModalemDialog() {
+        QFETCH(int, id);
+        anfrage("");
+        QDialog frage(a->rahmen);
+        frage.setModal(true);
+        frage.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frage));
+        QCOMPARE(QApplication::activeModalWidget(), &frage);
+        aktion(id, QAccessibleActionInterface::pressAction());
+        auto* knopf = qobject_cast<QAbstractButton*>(a->mitId(id));
+        QVERIFY(QTest::qWaitFor([&] { return !knopf->isDown(); }, 2000));
+        QTest::qWait(200);
+        frage.hide();
+        QTest::qWait(200);
+        QCOMPARE(a->feld()->text(), QString());
+        QCOMPARE(int(a->fenster->kern().zustand().stoppen), 0);
+        // Without the dialog the same press works.
+        aktion(id, QAccessibleActionInterface::pressAction());
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return id == 120 ? a->feld()->text() == "1"
+                                 : a->fenster->kern().zustand().stoppen == 1;
+            },
+            2000));
+    }
+
     void kostenAngesagt() {
         if (!hoeren()) {
             QSKIP("Qt's platform interface is not installed");

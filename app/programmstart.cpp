@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "uebersetzung.h"
+#include "zeichensatz.h"
 
 // The program's own entry, defined by the application.
 int OwlMain(int argc, char* argv[]);
@@ -106,6 +107,9 @@ int main(int argc, char* argv[]) {
     frueher = qInstallMessageHandler(beimStart);
     QApplication qt(argc, argv);
     qInstallMessageHandler(frueher);
+    if (const std::string zeile = zeichensatzAufUtf8(); !zeile.empty()) {
+        std::fprintf(stderr, "%s\n", zeile.c_str());
+    }
     for (const Meldung& m : std::exchange(plattformMeldungen, {})) {
         weitergeben(m.art, QMessageLogContext(nullptr, 0, nullptr, m.kategorie.constData()),
                     m.text);

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The title of every window as a window manager reads it, WM_NAME (Latin-1 or compound text,
+# converted by Xlib) and _NET_WM_NAME (UTF-8), under the locale given: LANG unset, or LANG set
+# to the value given, with no LC_* beside it. The program runs on a virtual X server; xprop
+# reads the titles in C.UTF-8. Welcome dialog, main window, "Information" and "Begriffe" by
+# their buttons, and the question on Ctrl+Q, answered Yes. Its standard error carries no
+# complaint about the locale.
+# Usage: fenstertitel_xvfb.sh PROGRAM ANORDNUNG WORK_DIR unset|LANG_VALUE
+set -u
+programm=$1 ANORDNUNG=$2 arbeit=$3 sprache=$4
+
+command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
+for werkzeug in xdotool xprop; do
+    command -v "$werkzeug" >/dev/null || { echo "FAIL: $werkzeug is missing"; exit 1; }
+done
+mkdir -p "$arbeit"
+hier="$(dirname "$0")"
+source "$hier/../../scripts/xvfb.sh"
+source "$hier/../../scripts/anordnung.sh"
+orte_pruefen Info Begriffe
+
+prog=""
+aufraeumen() {
+    [ -n "$prog" ] && stop_process "$prog"
+    xvfb_stop
+}
+trap aufraeumen EXIT
+xvfb_start "$arbeit" || { echo "FAIL: Xvfb did not start"; exit 1; }
+
+scheitern() {
+    echo "FAIL (LANG $sprache): $*"
+    [ -s "$arbeit/programm.log" ] && sed 's/^/program: /' "$arbeit/programm.log"
+    exit 1
+}
+# eigenschaft WINDOW NAME: the property's text as xprop prints it in UTF-8, without the quotes.
+eigenschaft() {
+    LC_ALL=C.UTF-8 xprop -id "$1" -notype "$2" 2>/dev/null | sed -n 's/^[^=]*= "\(.*\)"$/\1/p'
+}
+# titel TITLE: waits for a visible window of the program whose _NET_WM_NAME is TITLE, checks
+# that its WM_NAME reads the same and prints the window's id.
+titel() {
+    local erwartet=$1 w i
+    for ((i = 0; i < 100; i++)); do
+        for w in $(xdotool search --onlyvisible --pid "$prog" 2>/dev/null); do
+            if [ "$(eigenschaft "$w" _NET_WM_NAME)" = "$erwartet" ]; then
+                local alt
+                alt=$(eigenschaft "$w" WM_NAME)
+                [ "$alt" = "$erwartet" ] ||
+                    scheitern "the window \"$erwartet\" has WM_NAME \"$alt\" ($(xprop -id "$w" WM_NAME))"
+                echo "$w"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    local namen=""
+    for w in $(xdotool search --onlyvisible --pid "$prog" 2>/dev/null); do
+        namen+=" \"$(eigenschaft "$w" _NET_WM_NAME)\""
+    done
+    scheitern "no window \"$erwartet\" within 10 s; the program shows:${namen:- nothing}"
+}
+tasten() {
+    xdotool windowfocus --sync "$1" 2>/dev/null
+    sleep 0.2
+    shift
+    xdotool key "$@"
+}
+klick() { # WINDOW NAME: clicks the middle of the control NAME in the main window
+    local x y
+    read -r x y <<<"$(mitte "$2")"
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove $((X + x)) $((Y + y)) click 1
+}
+
+umgebung=(env -u LANG -u LANGUAGE -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u LC_NUMERIC)
+[ "$sprache" = unset ] || umgebung+=("LANG=$sprache")
+"${umgebung[@]}" QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/programm.log" 2>&1 &
+prog=$!
+
+w=$(titel "Telefontarife ab 1. Juli 1996")
+tasten "$w" Return
+haupt=$(titel "Telefongebühren ab 1. Juli 1996 - Alle Angaben ohne Gewähr")
+for dialog in Information Begriffe; do
+    klick "$haupt" "${dialog/Information/Info}"
+    w=$(titel "$dialog")
+    tasten "$w" Return
+done
+tasten "$haupt" ctrl+q
+w=$(titel "Telefongebühren")
+tasten "$w" Return
+for _ in $(seq 100); do
+    kill -0 "$prog" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$prog" 2>/dev/null && scheitern "the program did not end after Ctrl+Q and Yes"
+wait "$prog"
+status=$?
+prog=""
+[ "$status" -eq 0 ] || scheitern "exit status $status"
+if grep -i -E "locale|utf-8|gebietsschema" "$arbeit/programm.log"; then
+    scheitern "standard error speaks of the locale"
+fi
+echo "PASS (LANG $sprache): every title reads right in WM_NAME and _NET_WM_NAME"
