@@ -10,6 +10,9 @@
 #include "anordnung.h"
 #include "piep.h"
 #include "uhr.h"
+#ifdef Q_OS_WASM
+#include "warnton_web.h"
+#endif
 
 namespace {
 
@@ -212,6 +215,9 @@ void TDrawWindow::aktualisieren() {
 void TDrawWindow::aktualisieren(const Anzeige& vorher) {
     Berechnung();
     zeigen(vorher, rechenkern.anzeige());
+#ifdef Q_OS_WASM
+    warntonPlanen(rechenkern.anzeige().grenzeUm, millisekunden());
+#endif
     if (rechenkern.zustand().stoppen == 1) {
         zeitgeber.start(static_cast<int>(1000 - millisekunden() % 1000));
     } else {
@@ -264,5 +270,9 @@ std::int32_t TDrawWindow::uhr() const {
 }
 void TDrawWindow::piep() {
     zugang.dauerErreicht(rechenkern.zustand().eingabe_in_zahl);
+#ifdef Q_OS_WASM
+    warntonErreicht();
+#else
     MessageBeep(-1);
+#endif
 }

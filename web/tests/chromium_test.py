@@ -5,6 +5,7 @@ four tariff tables pixel for pixel, the stopwatch, and the tables at twice the d
 Usage: chromium_test.py CASE PAGE_FOLDER TOOLS_FOLDER WORK_FOLDER"""
 
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -161,6 +162,114 @@ def ende(seite, w, arbeit):
         b.warte_auf_meldung("gezeigt " + WILLKOMMEN, 30)
 
 
+# A stand-in for the page's sound: it records each tone as it is planned, on the page's clock
+# in seconds, and whether it was called off.
+AUFNAHME = """
+globalThis.aufnahme = [];
+globalThis.telefongebuehren.warnton.ausgabe = {
+  jetzt() { return performance.now() / 1000; },
+  ton(um, dauer, hertz) {
+    const t = { um, dauer, hertz, bei: performance.now() / 1000, abgesagt: false };
+    globalThis.aufnahme.push(t);
+    return () => { t.abgesagt = true; };
+  },
+};
+"""
+
+
+def warnung_vorbereiten(b, w):
+    """A request with a duration of 1 minute, the stand-in in place; returns the page's
+    clock just before the click on Start."""
+    b.auswerten(AUFNAHME)
+    for punkt in (w.marke("Werktage"), w.erste_zeile("Uhrzeit-Liste"),
+                  w.marke("Region 200"), w.mitte("Dauer")):
+        b.klick(punkt)
+    b.tippen("1")
+    if b.auswerten("aufnahme.length"):
+        scheitern("tones were planned before Start")
+    vorher = b.auswerten("performance.now() / 1000")
+    b.klick(w.mitte("Start"))
+    return vorher
+
+
+def toene_pruefen(toene, start):
+    """Three tones, planned at Start for 60 s after it (the stopwatch counts whole seconds of
+    its clock, so the limit falls up to a second earlier), short, one after the other."""
+    if len(toene) != 3:
+        scheitern(f"{len(toene)} tones planned, not 3: {toene}")
+    erster = toene[0]["um"] - start
+    if not 59.0 <= erster <= 60.3:
+        scheitern(f"the first tone is planned {erster:.2f} s after Start, not 60 s")
+    for a, b in zip(toene, toene[1:]):
+        if b["um"] < a["um"] + a["dauer"]:
+            scheitern(f"the tones overlap: {toene}")
+    if toene[-1]["um"] + toene[-1]["dauer"] - toene[0]["um"] > 2.0:
+        scheitern(f"the tones last longer than 2 s: {toene}")
+    if any(t["bei"] - start > 1.0 for t in toene):
+        scheitern(f"the tones were planned late, not at Start: {toene}")
+    print(f"3 tones planned at Start for {erster:.2f} s after it")
+
+
+def warnung_verborgen(seite, w, arbeit):
+    """Duration 1 minute, Start, then the page hidden behind another tab for the whole minute:
+    the tones stay planned for their time, none is called off or planned anew, and the page
+    comes back with the stopwatch's right figures."""
+    with server(seite) as adresse, Chromium() as b:
+        b.programm_starten(adresse)
+        willkommen_schliessen(b)
+        start = warnung_vorbereiten(b, w)
+        b.ruhen(0.5)
+        toene_pruefen(b.auswerten("aufnahme"), start)
+        vorn = b.rufen("Target.createTarget", url="about:blank")["targetId"]
+        b.ruhen(1.0)
+        zustand = b.auswerten("document.visibilityState")
+        if zustand != "hidden":
+            scheitern(f"the page is {zustand} behind another tab, not hidden")
+        b.ruhen(63 - (b.auswerten("performance.now() / 1000") - start))
+        toene = b.auswerten("aufnahme")
+        jetzt = b.auswerten("performance.now() / 1000")
+        b.rufen("Target.closeTarget", targetId=vorn)
+        b.rufen("Page.bringToFront")
+        b.ruhen(1.5)
+        toene_pruefen(toene, start)
+        if any(t["abgesagt"] for t in toene):
+            scheitern(f"a tone was called off while the page was hidden: {toene}")
+        if jetzt < toene[-1]["um"] + toene[-1]["dauer"]:
+            scheitern("the tones' time had not come yet")
+        bild = b.bildschirm(os.path.join(arbeit, "zurueck.png"))
+        werte = w.lesen(bild, kosten="stoppuhr-kosten", zeit="stoppuhr-zeit")
+        sekunden = b.auswerten("performance.now() / 1000") - start
+        print(f"back after {sekunden:.1f} s: {werte}")
+        m, s = int(sekunden) // 60, int(sekunden) % 60
+        if werte["zeit"] not in (f"{m} M. {s - 1} S.", f"{m} M. {s} S.", f"{m} M. {s + 1} S."):
+            scheitern(f"back on the page the stopwatch shows '{werte['zeit']}' after "
+                      f"{sekunden:.1f} s")
+        # Region 200 on weekdays 9-12: 0,12 DM for every started 13 s.
+        gelesen = re.fullmatch(r"(\d+) M\. (\d+) S\.", werte["zeit"])
+        einheiten = -(-(int(gelesen[1]) * 60 + int(gelesen[2])) // 13)
+        kosten = f"{einheiten * 12 // 100},{einheiten * 12 % 100:02d} DM"
+        if werte["kosten"] != kosten:
+            scheitern(f"back on the page the stopwatch's cost is '{werte['kosten']}', "
+                      f"not {kosten}")
+
+
+def warnung_stop(seite, w, arbeit):
+    """Stop before the limit calls its tones off; Start plans them anew, for the new run."""
+    with server(seite) as adresse, Chromium() as b:
+        b.programm_starten(adresse)
+        willkommen_schliessen(b)
+        warnung_vorbereiten(b, w)
+        b.ruhen(1.2)
+        b.klick(w.mitte("Stop"))
+        toene = b.auswerten("aufnahme")
+        if len(toene) != 3 or not all(t["abgesagt"] for t in toene):
+            scheitern(f"Stop left tones planned: {toene}")
+        start = b.auswerten("performance.now() / 1000")
+        b.klick(w.mitte("Start"))
+        b.ruhen(0.5)
+        toene_pruefen(b.auswerten("aufnahme")[3:], start)
+
+
 def seite_pruefen(seite, w, arbeit):
     """The page's title, language and icon."""
     with server(seite) as adresse, Chromium() as b:
@@ -182,6 +291,8 @@ FAELLE = {
     "bilder_2fach": lambda s, w, a: bilder(s, w, a, skala=2),
     "stoppuhr": stoppuhr,
     "ende": ende,
+    "warnung_verborgen": warnung_verborgen,
+    "warnung_stop": warnung_stop,
 }
 
 if __name__ == "__main__":
