@@ -39,13 +39,14 @@ beginn=$(sekunden)
 ctest --preset web -j2
 test_zeit=$(($(sekunden) - beginn))
 
-version=$(awk -F'"' '/CMAKE_PROJECT_VERSION:STATIC/ {print}' build/web/CMakeCache.txt | cut -d= -f2)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/web/CMakeCache.txt)
 paket="build/web/telefongebuehren-${version}-web.tar.gz"
-tar -C build/web -czf "$paket" --owner=0 --group=0 --transform 's,^seite,telefongebuehren-web,' seite
+tar -C build/web/web -czf "$paket" --owner=0 --group=0 --sort=name \
+  --transform 's,^seite,telefongebuehren-web,' seite
 (cd build/web && sha256sum "$(basename "$paket")" >"$(basename "$paket").sha256")
 
 echo "Qt for the web: $qt_zeit s; build: $bau_zeit s; tests: $test_zeit s"
-for datei in build/web/seite/*; do
+for datei in build/web/web/seite/*; do
   echo "$(basename "$datei"): $(stat -c %s "$datei") bytes, $(gzip -9c "$datei" | wc -c) gzipped"
 done
 echo "$paket"

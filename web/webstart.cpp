@@ -1,5 +1,6 @@
 // The program's side of the web page: the faces it draws with, which a browser does not offer
-// to it, and what the page is told (a window shown or hidden, the end of the program).
+// to it, and what the page is told (a window shown, hidden or made active, the end of the
+// program).
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
@@ -23,7 +24,13 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         const auto art = e->type();
-        if (art == QEvent::Show || art == QEvent::Hide) {
+        if (art == QEvent::WindowActivate) {
+            // From now on the window takes the keys.
+            const auto* w = qobject_cast<QWidget*>(o);
+            if (w && w->isWindow()) {
+                seiteMelden("aktiv", w->windowTitle().toUtf8().constData());
+            }
+        } else if (art == QEvent::Show || art == QEvent::Hide) {
             const auto* w = qobject_cast<QWidget*>(o);
             if (w && w->isWindow()) {
                 seiteMelden(art == QEvent::Show ? "gezeigt" : "verborgen",

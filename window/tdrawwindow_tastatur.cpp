@@ -154,12 +154,13 @@ void TDrawWindow::contextMenuEvent(QContextMenuEvent* e) {
         return;
     }
 #ifdef Q_OS_WASM
-    // The browser runs no nested event loop: the menu opens and goes when it closes.
+    // The browser runs no nested event loop: the menu opens and goes when it closes. It opens
+    // after the press that asked for it, which would otherwise close it again at once.
     auto* menue = new QMenu(this);
     menue->setAttribute(Qt::WA_DeleteOnClose);
     menue->addAction(kostenBereich().contains(e->pos()) ? "Kosten kopieren" : "Stoppuhr kopieren",
                      this, [text] { kopieren(text); });
-    menue->popup(e->globalPos());
+    QTimer::singleShot(0, menue, [menue, ort = e->globalPos()] { menue->popup(ort); });
 #else
     QMenu menue(this);
     menue.addAction(kostenBereich().contains(e->pos()) ? "Kosten kopieren" : "Stoppuhr kopieren",

@@ -23,6 +23,7 @@ def willkommen_schliessen(b):
         scheitern(f"at start the page showed {gezeigt}, not the welcome dialog alone")
     b.taste("Return")
     b.warte_auf_meldung("gezeigt " + HAUPTFENSTER)
+    b.warte_auf_meldung("aktiv " + HAUPTFENSTER)
     folge = [m for m in b.meldungen() if m.startswith(("gezeigt ", "verborgen "))]
     if folge.index("verborgen " + WILLKOMMEN) > folge.index("gezeigt " + HAUPTFENSTER):
         scheitern(f"the main window came before the welcome dialog closed: {folge}")
@@ -37,8 +38,18 @@ def kosten_pruefen(b, w, arbeit, name, erwartet="16,68 DM"):
     print(f"{name}: the cost line reads {gelesen}")
 
 
+def ablage_erlauben(b):
+    b.rufen("Browser.grantPermissions", permissions=["clipboardReadWrite",
+                                                     "clipboardSanitizedWrite"])
+
+
+def ablage(b):
+    return b.auswerten("navigator.clipboard.readText()", warten=True)
+
+
 def anfrage_klicks(seite, w, arbeit):
     with server(seite) as adresse, Chromium() as b:
+        ablage_erlauben(b)
         b.programm_starten(adresse)
         willkommen_schliessen(b)
         for punkt in (w.marke("Werktage"), w.erste_zeile("Uhrzeit-Liste"),
@@ -47,12 +58,20 @@ def anfrage_klicks(seite, w, arbeit):
         b.tippen("30")
         b.ruhen(0.3)
         kosten_pruefen(b, w, arbeit, "klicks")
+        # The cost line's menu: its one entry, "Kosten kopieren", chosen by the keys.
+        b.auswerten("navigator.clipboard.writeText('')", warten=True)
+        b.klick(w.mitte("kosten"), knopf="right")
+        b.warte_auf_meldung("gezeigt")
+        b.taste("Down", "Return")
+        b.ruhen(0.3)
+        if ablage(b) != "16,68 DM":
+            scheitern(f"'Kosten kopieren' put '{ablage(b)}' on the clipboard, not '16,68 DM'")
+        print("Kosten kopieren copied 16,68 DM")
 
 
 def anfrage_tasten(seite, w, arbeit):
     with server(seite) as adresse, Chromium() as b:
-        b.rufen("Browser.grantPermissions", permissions=["clipboardReadWrite",
-                                                         "clipboardSanitizedWrite"])
+        ablage_erlauben(b)
         b.programm_starten(adresse)
         willkommen_schliessen(b)
         # The day types have the focus; Space chooses "Werktage", then the field, the zones
@@ -64,7 +83,7 @@ def anfrage_tasten(seite, w, arbeit):
         kosten_pruefen(b, w, arbeit, "tasten")
         b.taste("c", strg=True)
         b.ruhen(0.3)
-        kopiert = b.auswerten("navigator.clipboard.readText()", warten=True)
+        kopiert = ablage(b)
         if kopiert != "16,68 DM":
             scheitern(f"Ctrl+C put '{kopiert}' on the clipboard, not '16,68 DM'")
         print(f"Ctrl+C copied {kopiert}")
@@ -135,8 +154,14 @@ def ende(seite, w, arbeit):
                       w.marke("Region 200"), w.mitte("Dauer")):
             b.klick(punkt)
         b.tippen("30")
+        # The information dialogs open and close without a nested loop, the request kept.
+        for knopf, titel in (("Info", "Information"), ("Begriffe", "Begriffe")):
+            b.klick(w.mitte(knopf))
+            b.warte_auf_meldung("aktiv " + titel)
+            b.taste("Return")
+            b.warte_auf_meldung("verborgen " + titel)
         b.klick(w.mitte("Ende"))
-        b.warte_auf_meldung("gezeigt Telefongebühren")
+        b.warte_auf_meldung("aktiv Telefongebühren")
         # "Ja" is the default button; Tab goes to "Nein", Space presses it.
         b.taste("Tab", "space")
         b.warte_auf_meldung("verborgen Telefongebühren")
@@ -145,7 +170,7 @@ def ende(seite, w, arbeit):
             scheitern("Nein ended the program")
         kosten_pruefen(b, w, arbeit, "nach_nein")
         b.klick(w.mitte("Ende"))
-        b.warten(lambda: b.meldungen().count("gezeigt Telefongebühren") == 2, was="the question")
+        b.warten(lambda: b.meldungen().count("aktiv Telefongebühren") == 2, was="the question")
         b.taste("Return")
         b.warte_auf_meldung("beendet")
         sichtbar = b.auswerten(

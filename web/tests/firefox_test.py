@@ -169,11 +169,13 @@ def anfrage(seite, w, arbeit):
     with xvfb(arbeit) as display, server(seite) as adresse, Firefox(display, arbeit) as b:
         b.rufen("browsingContext.navigate", context=b.kontext, url=adresse, wait="complete")
         b.warte_auf_meldung("gezeigt " + WILLKOMMEN)
+        b.warte_auf_meldung("aktiv " + WILLKOMMEN)
         if any(m.startswith("gezeigt " + HAUPTFENSTER) for m in b.meldungen):
             scheitern("the main window came with the welcome dialog")
         b.ruhen(0.5)
         b.taste("Return")
         b.warte_auf_meldung("gezeigt " + HAUPTFENSTER)
+        b.warte_auf_meldung("aktiv " + HAUPTFENSTER)
         b.ruhen(0.5)
         for punkt in (w.marke("Werktage"), w.erste_zeile("Uhrzeit-Liste"),
                       w.marke("Region 200"), w.mitte("Dauer")):

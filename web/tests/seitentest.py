@@ -221,10 +221,10 @@ class Chromium:
     def laden(self, adresse):
         self.rufen("Page.navigate", url=adresse)
 
-    def klick(self, punkt):
+    def klick(self, punkt, knopf="left"):
         x, y = punkt
         for art in ("mouseMoved", "mousePressed", "mouseReleased"):
-            extra = {} if art == "mouseMoved" else {"button": "left", "clickCount": 1}
+            extra = {} if art == "mouseMoved" else {"button": knopf, "clickCount": 1}
             self.rufen("Input.dispatchMouseEvent", type=art, x=x, y=y, **extra)
         self.ruhen(0.2)
 
@@ -264,6 +264,7 @@ class Chromium:
         """Loads the page and waits for the welcome dialog."""
         self.laden(adresse)
         self.warte_auf_meldung("gezeigt Telefontarife ab 1. Juli 1996", frist)
+        self.warte_auf_meldung("aktiv Telefontarife ab 1. Juli 1996", frist)
         # Its first frame is painted with the next animation frame.
         self.ruhen(0.5)
 
