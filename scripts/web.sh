@@ -5,7 +5,7 @@
 # its checksum. Prints the tarball's path last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh tests web
+scripts/setup.sh web
 jobs="${TG_JOBS:-$(nproc)}"
 mkdir -p build
 sekunden() { date +%s; }
