@@ -295,6 +295,34 @@ def warnung_stop(seite, w, arbeit):
         toene_pruefen(b.auswerten("aufnahme")[3:], start)
 
 
+def warnung_webaudio(seite, w, arbeit):
+    """The page's own sound: Start, a gesture, lets its audio context run, and the three
+    tones are oscillators planned on it; Stop calls them off. No script error on the way."""
+    with server(seite) as adresse, Chromium() as b:
+        b.programm_starten(adresse)
+        willkommen_schliessen(b)
+        for punkt in (w.marke("Werktage"), w.erste_zeile("Uhrzeit-Liste"),
+                      w.marke("Region 200"), w.mitte("Dauer")):
+            b.klick(punkt)
+        b.tippen("1")
+        b.klick(w.mitte("Start"))
+        b.ruhen(0.5)
+        stand = b.auswerten("[telefongebuehren.warnton.ausgabe.kontext.state, "
+                            "telefongebuehren.warnton.geplant.length]")
+        print(f"after Start: audio context {stand[0]}, {stand[1]} tones planned")
+        if stand != ["running", 3]:
+            scheitern(f"after Start the audio context is {stand[0]} with {stand[1]} tones")
+        b.klick(w.mitte("Stop"))
+        if b.auswerten("telefongebuehren.warnton.geplant.length") != 0:
+            scheitern("Stop left tones planned")
+        fehler = [e["params"]["exceptionDetails"] for e in b.ereignisse
+                  if e["method"] == "Runtime.exceptionThrown"
+                  and e["params"]["exceptionDetails"].get("exception", {}).get("value")
+                  != "unwind"]
+        if fehler:
+            scheitern(f"script errors: {fehler}")
+
+
 def seite_pruefen(seite, w, arbeit):
     """The page's title, language and icon."""
     with server(seite) as adresse, Chromium() as b:
@@ -318,6 +346,7 @@ FAELLE = {
     "ende": ende,
     "warnung_verborgen": warnung_verborgen,
     "warnung_stop": warnung_stop,
+    "warnung_webaudio": warnung_webaudio,
 }
 
 if __name__ == "__main__":
