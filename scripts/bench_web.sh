@@ -17,7 +17,8 @@ echo "== loads of the page (build/web/web/seite)"
 /usr/bin/python3 web/bench/laden.py build/web/web/seite "${TG_LADUNGEN:-5}"
 
 echo "== the module with and without ASYNCIFY"
-cmake --preset web -B build/web-asyncify -DTG_WEB_ASYNCIFY=ON -DTG_WEB_TESTS=OFF >/dev/null
+cmake --preset web -B build/web-asyncify -DTG_WEB_ASYNCIFY=ON -DTG_WEB_TESTS=OFF --no-warn-unused-cli \
+  >/dev/null
 cmake --build build/web-asyncify -j"$jobs" --target telefongebuehren >/dev/null
 for modul in build/web/app/telefongebuehren.wasm build/web-asyncify/app/telefongebuehren.wasm; do
   echo "$modul: $(stat -c %s "$modul") bytes, $(gzip -9c "$modul" | wc -c) gzipped"

@@ -2,9 +2,8 @@
 # Builds Qt 6 for the browser (WebAssembly) from Debian's qt6-base source package with Debian's
 # emscripten, into a cache folder outside the tree keyed by the Qt version, the emscripten version
 # and the options; a later run reuses it. Prints the install prefix on the last line of standard
-# output; the emsdk-shaped folder that Qt's CMake needs lies beside it, as "<prefix>/emsdk".
+# output; the emsdk-shaped folder that Qt's CMake needs (EMSDK) is "<prefix>/emsdk".
 set -euo pipefail
-hier="$(cd "$(dirname "$0")/.." && pwd)"
 cache="${TG_WEB_CACHE:-/var/cache/telefongebuehren}"
 if ! mkdir -p "$cache" 2>/dev/null || [ ! -w "$cache" ]; then
   cache="${XDG_CACHE_HOME:-$HOME/.cache}/telefongebuehren"
@@ -13,7 +12,7 @@ jobs="${TG_JOBS:-6}"
 
 # Debian's own Qt supplies the host tools (moc, rcc, uic), so both must be the same version.
 version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
-emversion="$(cat /usr/share/emscripten/emscripten-version.txt | tr -d '"\n')"
+emversion="$(tr -d '"\n' </usr/share/emscripten/emscripten-version.txt)"
 optionen=(
   -G Ninja -DCMAKE_BUILD_TYPE=Release
   -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten
