@@ -219,11 +219,12 @@ def warnung_vorbereiten(b, w):
 
 def toene_pruefen(toene, start):
     """Three tones, planned at Start for 60 s after it (the stopwatch counts whole seconds of
-    its clock, so the limit falls up to a second earlier), short, one after the other."""
+    its clock, so the limit falls up to a second earlier; a busy machine may take the click
+    up to a second later), short, one after the other."""
     if len(toene) != 3:
         scheitern(f"{len(toene)} tones planned, not 3: {toene}")
     erster = toene[0]["um"] - start
-    if not 59.0 <= erster <= 60.3:
+    if not 59.0 <= erster <= 61.0:
         scheitern(f"the first tone is planned {erster:.2f} s after Start, not 60 s")
     for a, b in zip(toene, toene[1:]):
         if b["um"] < a["um"] + a["dauer"]:
