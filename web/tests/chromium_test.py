@@ -237,9 +237,9 @@ def toene_pruefen(toene, start):
 
 
 def warnung_verborgen(seite, w, arbeit):
-    """Duration 1 minute, Start, then the page hidden behind another tab for the whole minute:
-    the tones stay planned for their time, none is called off or planned anew, and the page
-    comes back with the stopwatch's right figures."""
+    """Duration 1 minute, Start, then the page hidden behind another tab and frozen for the
+    whole minute: the tones stay planned for their time, none is called off or planned anew,
+    and the page comes back with the stopwatch's right figures."""
     with server(seite) as adresse, Chromium() as b:
         b.programm_starten(adresse)
         willkommen_schliessen(b)
@@ -251,7 +251,14 @@ def warnung_verborgen(seite, w, arbeit):
         zustand = b.auswerten("document.visibilityState")
         if zustand != "hidden":
             scheitern(f"the page is {zustand} behind another tab, not hidden")
+        # Frozen too, as browsers freeze background tabs: no timer of the page runs at all
+        # until the limit has passed.
+        b.auswerten("document.addEventListener('freeze', () => { globalThis.gefroren = true; })")
+        b.rufen("Page.setWebLifecycleState", state="frozen")
         b.ruhen(63 - (b.auswerten("performance.now() / 1000") - start))
+        b.rufen("Page.setWebLifecycleState", state="active")
+        if not b.auswerten("globalThis.gefroren === true"):
+            scheitern("the page was not frozen")
         toene = b.auswerten("aufnahme")
         jetzt = b.auswerten("performance.now() / 1000")
         b.rufen("Target.closeTarget", targetId=vorn)
