@@ -6,6 +6,7 @@ Usage: chromium_test.py CASE PAGE_FOLDER TOOLS_FOLDER WORK_FOLDER"""
 
 import os
 import re
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -118,7 +119,6 @@ def bilder(seite, w, arbeit, skala=1):
             # Not the plain picture enlarged.
             gross = os.path.join(arbeit, "vergroessert.png")
             ausschnitt(os.path.join(referenzen, "4.bmp"), sichtbar, gross)
-            import subprocess
             subprocess.run(["convert", gross, "-sample", f"{100 * skala}%", gross], check=True)
             anders = unterschied(os.path.join(arbeit, "tafel4.png"), gross)
             print(f"{anders} pixels differ from the plain picture enlarged")
