@@ -1,10 +1,13 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QList>
+#include <QScreen>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "uebersetzung.h"
 #include "zeichensatz.h"
@@ -35,17 +38,81 @@ bool nurAuskunft(int argc, char* argv[]) {
     return false;
 }
 
+// Qt's own options that take a value as the next argument.
+constexpr std::string_view qtOptionenMitWert[] = {
+    "platform",    "platformpluginpath", "platformtheme", "plugin",    "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "display",   "name",
+    "title",       "geometry",           "style",         "stylesheet"};
+
+// One of them as the last argument, where Qt takes it for no option of its own and the parser
+// for a row of unknown one-letter options; null when there is none.
+const char* ohneWert(int argc, char* argv[]) {
+    if (argc < 2) {
+        return nullptr;
+    }
+    std::string_view a = argv[argc - 1];
+    const char* option = argv[argc - 1];
+    a.remove_prefix(a.starts_with("--") ? 2 : a.starts_with('-') ? 1 : a.size());
+    for (const std::string_view o : qtOptionenMitWert) {
+        if (a == o) {
+            return option;
+        }
+    }
+    return nullptr;
+}
+
+// Help and the version end the program through the C library's exit; what they wrote is still
+// in the buffer of standard output then. A write that fails there (a full disk, a closed pipe)
+// ends with 1.
+void ausgabePruefen() {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("telefongebuehren: die Ausgabe ließ sich nicht schreiben\n", stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
 int auskunft(int argc, char* argv[]) {
-    QCoreApplication kern(argc, argv);
+    // With the application of a window, whose options --help-all lists, on the platform that
+    // needs no display: a -platform given before is overruled by the last one.
+    std::vector<char*> argumente(argv, argv + argc);
+    char platform[] = "-platform";
+    char offscreen[] = "offscreen";
+    argumente.push_back(platform);
+    argumente.push_back(offscreen);
+    argumente.push_back(nullptr);
+    int anzahl = argc + 2;
+    // What the platform reports on its way up (an unset XDG_RUNTIME_DIR, say) is nothing to the
+    // reader of the help.
+    const QtMessageHandler vorher =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QApplication qt(anzahl, argumente.data());
+    qInstallMessageHandler(vorher);
     qtAufDeutsch();
     QCommandLineParser p;
     optionen(p);
-    // Qt's own options beside them are no error here.
-    p.parse(QCoreApplication::arguments());
-    if (p.isSet(QStringLiteral("version"))) {
-        p.showVersion();
+    std::atexit(ausgabePruefen);
+    // An unknown option beside them is named, and ends with 1.
+    p.process(qt);
+    return EXIT_SUCCESS;
+}
+
+// A QT_SCALE_FACTOR that is no finite number from 0.25 to 8 would give a window of no size or
+// one of thousands of pixels: it is left out, with one line.
+void skalaPruefen() {
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        return;
     }
-    p.showHelp(0);
+    const QByteArray wert = qgetenv("QT_SCALE_FACTOR");
+    bool zahl = false;
+    const double f = wert.trimmed().toDouble(&zahl);
+    if (wert.trimmed().isEmpty() || (zahl && std::isfinite(f) && f >= 0.25 && f <= 8)) {
+        return;
+    }
+    std::fprintf(stderr,
+                 "telefongebuehren: QT_SCALE_FACTOR=%s übergangen, erlaubt sind Zahlen von "
+                 "0,25 bis 8\n",
+                 wert.constData());
+    qunsetenv("QT_SCALE_FACTOR");
 }
 
 // While Qt looks for its platform, what it reports is kept, and shown once a display was found.
@@ -66,25 +133,73 @@ void weitergeben(QtMsgType art, const QMessageLogContext& k, const QString& text
     }
 }
 
+[[noreturn]] void keineAnzeige(const QString& grund) {
+    std::fprintf(stderr,
+                 "telefongebuehren: keine Anzeige erreichbar (%s); in einer grafischen "
+                 "Sitzung starten oder mit xvfb-run -a telefongebuehren\n",
+                 qPrintable(grund));
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+// The platform plugin asked for, empty for Qt's choice.
+QString plattform(int argc, char* argv[]) {
+    QString name = qEnvironmentVariable("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "-platform" || a == "--platform") {
+            name = QString::fromLocal8Bit(argv[i + 1]);
+        }
+    }
+    return name.section(QLatin1Char(':'), 0, 0);
+}
+
+// The first of Qt's reports that names a cause; the note that the runtime directory is unset,
+// which comes first wherever XDG_RUNTIME_DIR is missing, names none.
+QString ersteUrsache() {
+    for (const Meldung& m : plattformMeldungen) {
+        if (!m.text.startsWith(QLatin1String("QStandardPaths:"))) {
+            return m.text.section(QLatin1Char('\n'), 0, 0).simplified();
+        }
+    }
+    return {};
+}
+
+QString gewaehltePlattform;
+
 void beimStart(QtMsgType art, const QMessageLogContext& k, const QString& text) {
     if (art == QtFatalMsg) {
+        const bool fenstersystem = gewaehltePlattform.isEmpty() ||
+                                   gewaehltePlattform == QLatin1String("xcb") ||
+                                   gewaehltePlattform.startsWith(QLatin1String("wayland"));
         QString grund;
-        if (qEnvironmentVariableIsEmpty("DISPLAY") &&
+        if (fenstersystem && qEnvironmentVariableIsEmpty("DISPLAY") &&
             qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
             grund = QStringLiteral("weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt");
-        } else if (!plattformMeldungen.isEmpty()) {
-            grund = plattformMeldungen.first().text.simplified();
         } else {
+            grund = ersteUrsache();
+        }
+        if (grund.isEmpty()) {
             grund = text.section(QLatin1Char('\n'), 0, 0).simplified();
         }
-        std::fprintf(stderr,
-                     "telefongebuehren: keine Anzeige erreichbar (%s); in einer grafischen "
-                     "Sitzung starten oder mit xvfb-run -a telefongebuehren\n",
-                     qPrintable(grund));
-        std::fflush(stderr);
-        std::_Exit(EXIT_FAILURE);
+        keineAnzeige(grund);
     }
     plattformMeldungen.push_back({art, k.category, text});
+}
+
+// Some plugins (linuxfb without a frame buffer, vnc of size 0x0) start without a screen, or
+// with one of no area, and Qt would abort at the first window or wait for ever.
+void bildschirmPruefen() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (s && !s->geometry().isEmpty()) {
+        return;
+    }
+    QString grund = ersteUrsache();
+    if (grund.isEmpty() || s) {
+        grund = s ? QStringLiteral("der Bildschirm hat keine Fläche")
+                  : QStringLiteral("kein Bildschirm");
+    }
+    keineAnzeige(grund);
 }
 
 } // namespace
@@ -92,9 +207,14 @@ void beimStart(QtMsgType art, const QMessageLogContext& k, const QString& text) 
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("telefongebuehren"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TG_VERSION));
+    if (const char* option = ohneWert(argc, argv)) {
+        std::fprintf(stderr, "telefongebuehren: der Option %s fehlt ihr Wert\n", option);
+        return EXIT_FAILURE;
+    }
     if (nurAuskunft(argc, argv)) {
         return auskunft(argc, argv);
     }
+    skalaPruefen();
     // Through shared memory every frame on X11 waits for the server to take it, which wakes the
     // program once more each second the stopwatch shows; its few small figures go faster over
     // the socket. A choice made in the environment stands.
@@ -104,8 +224,10 @@ int main(int argc, char* argv[]) {
     // Every window's app_id on Wayland (and its desktop file on X11): the shell matches it to
     // the desktop entry of that name for the program's name and icon.
     QGuiApplication::setDesktopFileName(TG_APP_ID);
+    gewaehltePlattform = plattform(argc, argv);
     frueher = qInstallMessageHandler(beimStart);
     QApplication qt(argc, argv);
+    bildschirmPruefen();
     qInstallMessageHandler(frueher);
     if (const std::string zeile = zeichensatzAufUtf8(); !zeile.empty()) {
         std::fprintf(stderr, "%s\n", zeile.c_str());

@@ -1,5 +1,6 @@
 #include "tdrawapp.h"
 
+#include "anordnung.h"
 #include "dialogvorlagen.h"
 #include "tdrawwindow.h"
 #include "tframewindow.h"
@@ -8,6 +9,6 @@ void TDrawApp::InitMainWindow() {
     auto* client = new TDrawWindow(nullptr, dialogvorlagen::vorlage);
     auto* rahmen = new TFrameWindow(nullptr, programmtitel, client);
     SetMainWindow(rahmen);
-    rahmen->aussenSetzen(QRect(0, 0, 640, 480));
+    rahmen->aussenSetzen(QRect(QPoint(0, 0), anordnung::aussenGroesse));
     rahmen->SetIcon(3);
 }

@@ -1,5 +1,6 @@
 #include "rechenkern.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -76,9 +77,30 @@ void Rechenkern::CmStop() {
     z.stoppen = 0;
 }
 
+void Rechenkern::tagesart(std::int16_t n) {
+    z.bild = n;
+}
+
+void Rechenkern::zone(std::int16_t n) {
+    z.zone2 = n;
+}
+
+bool Rechenkern::dauerSchritt(std::int16_t n) {
+    const std::int32_t neu =
+        std::clamp<std::int32_t>(z.eingabe_in_zahl + std::int32_t{n}, 0, eingabe::hoechstdauer);
+    if (neu == z.eingabe_in_zahl) {
+        return false;
+    }
+    z.eingabe_in_zahl = static_cast<std::int16_t>(neu);
+    return true;
+}
+
 Anzeige Rechenkern::anzeige() const {
     Anzeige a;
     a.bild = z.bild;
+    a.zone = z.zone2;
+    a.dauer = z.eingabe_in_zahl;
+    a.laeuft = z.stoppen == 1;
     a.kosten = geldanzeige::betrag(z.geld2, z.rest);
     if (z.gelaufen) {
         a.stoppuhr = true;

@@ -7,10 +7,14 @@
 #include "geldanzeige.h"
 #include "zustand.h"
 
-// What the window shows of the calculation: the picture's day type, the cost of the entered
-// duration and, once the stopwatch has made a step since its Start, its time and cost.
+// What the window shows of the calculation: the picture's day type, the zone, the entered
+// duration as counted, whether the stopwatch runs, the cost of the entered duration and, once
+// the stopwatch has made a step since its Start, its time and cost.
 struct Anzeige {
     std::int16_t bild = 1;
+    std::int16_t zone = 0;
+    std::int16_t dauer = 0;
+    bool laeuft = false;
     geldanzeige::Betrag kosten;
     bool stoppuhr = false;
     std::int32_t minuten = 0;
@@ -23,7 +27,7 @@ struct Anzeige {
     bool operator==(const Anzeige&) const = default;
 };
 
-// What a tick reads: the duration field's text, the 0-based index of the selected time window
+// What a recalculation reads: the duration field's text, the 0-based index of the selected time window
 // (-1 for none) and a clock in whole seconds that never goes back.
 struct Eingaben {
     std::string_view feld;
@@ -35,7 +39,7 @@ struct Eingaben {
 std::string zeitText(const Anzeige& a);
 std::string stoppuhrText(const Anzeige& a);
 
-// What a tick asks of the window beyond showing the new figures.
+// What a recalculation asks of the window beyond showing the new figures.
 struct Schritt {
     bool feldLeeren = false; // the field held a number outside 0 to 545
     bool piepen = false;     // the stopwatch reached the entered duration
@@ -46,7 +50,7 @@ struct Schritt {
 // computes values only; the window shows them.
 class Rechenkern {
 public:
-    // One tick: the field and the selection, the unit length looked up, and the figures.
+    // One recalculation: the field and the selection, the unit length looked up, and the figures.
     Schritt Berechnung(const Eingaben& e);
     // The cost of the entered duration at unit length `x`, then the stopwatch step at the
     // clock's reading `uhr`; true when the stopwatch reached the limit.
@@ -54,9 +58,15 @@ public:
     // Start and Stop of the stopwatch, Start at the clock's reading `uhr`.
     void CmStart(std::int32_t uhr);
     void CmStop();
+    // The choice of day type (1 to 4) and zone (1 to 4), which the next recalculation uses.
+    void tagesart(std::int16_t n);
+    void zone(std::int16_t n);
+    // The duration counted by the last recalculation, stepped by `n` minutes and held within 0 to 545;
+    // false when it stays as it was. The window writes it into the field, which the next
+    // recalculation reads.
+    bool dauerSchritt(std::int16_t n);
 
     Anzeige anzeige() const;
-    Zustand& zustand() { return z; }
     const Zustand& zustand() const { return z; }
 
 private:

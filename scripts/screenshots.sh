@@ -13,7 +13,7 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j"$(nproc)" --target telefongebuehren anordnung >/dev/null
 export ANORDNUNG=build/release/window/anordnung
 orte_pruefen Werktage "Sa./So." "Feiertage, 24.12-26.12, 1.1" "Werktage v. 27.12-30.12" \
-  "Region 200" Dauer Uhrzeit-Liste
+  "Region 200" Dauer Uhrzeit-Liste bild
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/telefongebuehren-shots.XXXXXX")
 pid=
@@ -78,7 +78,8 @@ for entry in "${daytypes[@]}"; do
   xdotool key ctrl+a
   xdotool type --delay 40 30
   click "$window" "$(erste_zeile Uhrzeit-Liste)" # the first time window of the list
-  xdotool mousemove --window "$window" 250 160   # rest the pointer on the picture
+  read -r x y <<<"$(mitte bild)"
+  xdotool mousemove --window "$window" "$x" "$y" # rest the pointer on the picture
   sleep 0.5                                  # several ticks draw the cost
   kill -0 "$pid" 2>/dev/null || fail "the program ended while taking the pictures"
   import -window "$window" -strip -define png:exclude-chunks=date,time "png:$out/$name.png"

@@ -1,17 +1,21 @@
 #include "anordnung.h"
 
-#include "tdrawwindow.h"
-
 namespace anordnung {
 
-const Zeile kosten{384, 505, 386};
-const Zeile stoppuhrKosten{510, 650, 380};
-const Zeile stoppuhrZeit{510, 650, 405};
+const Zeile kosten{384, 505, 386, 384, 5};
+const Zeile stoppuhrKosten{510, 650, 380, 530, 1};
+const Zeile stoppuhrZeit{510, 650, 405, 510, 0};
 const std::int16_t minutenSpalte = 515, sekundenSpalte = 595;
-const int dmStellen = 5;
+
+const QSize aussenGroesse{640, 480};
+const QSize kleinsterInnenraum{632, 453};
 
 const QPoint bildEcke{-5, -5};
 const QSize bildGroesse{509, 328};
+
+QRect sichtbaresBild() {
+    return QRect(bildEcke, bildGroesse) & QRect(QPoint(0, 0), kleinsterInnenraum);
+}
 
 const std::array<Strecke, 5> linien = {{
     {{505, 366}, {505, 480}},
@@ -21,33 +25,29 @@ const std::array<Strecke, 5> linien = {{
     {{650, 480}, {650, 0}},
 }};
 
-namespace {
-using W = TDrawWindow;
-}
-
 const std::array<Steuerelement, 22> steuerelemente = {{
-    {Art::Knopf, 102, "Info", {520, 20, 100, 60}, 0, &W::CmInformation},
-    {Art::Knopf, 118, "Begriffe", {520, 100, 100, 60}, 0, &W::CmBegriffe},
-    {Art::Knopf, 108, "Ende", {520, 260, 100, 60}, 0, &W::CmMenu},
-    {Art::Radio, 103, "Werktage", {10, 334, 100, 20}, 0, &W::CmB1},
-    {Art::Radio, 104, "Sa./So.", {115, 334, 80, 20}, 0, &W::CmB2},
-    {Art::Radio, 105, "Feiertage, 24.12-26.12, 1.1", {200, 334, 200, 20}, 0, &W::CmB3},
-    {Art::Radio, 106, "Werktage v. 27.12-30.12", {420, 334, 176, 20}, 0, &W::CmB4},
-    {Art::Text, -1, "Dauer in Minuten: ", {10, 366, 90, 55}, 0, nullptr},
-    {Art::Text, -1, "max. 545 ", {10, 395, 90, 15}, 0, nullptr},
-    {Art::Feld, 110, "", {92, 370, 50, 25}, 8, nullptr},
-    {Art::Knopf, 119, "-", {92, 399, 20, 20}, 0, &W::CmMinus},
-    {Art::Knopf, 120, "+", {122, 399, 20, 20}, 0, &W::CmPlus},
-    {Art::Radio, 111, "City", {160, 366, 120, 20}, 0, &W::Zone1},
-    {Art::Radio, 112, "Region 50", {160, 387, 120, 20}, 0, &W::Zone2},
-    {Art::Radio, 113, "Region 200", {160, 408, 120, 20}, 0, &W::Zone3},
-    {Art::Radio, 114, "Fern", {160, 428, 120, 20}, 0, &W::Zone4},
-    {Art::Text, -1, "Uhrzeit", {302, 366, 100, 19}, 0, nullptr},
-    {Art::Text, -1, "Kosten", {420, 366, 50, 19}, 0, nullptr},
-    {Art::Text, -1, "Stoppuhr", {534, 360, 61, 19}, 0, nullptr},
-    {Art::Knopf, 109, "Start", {510, 430, 50, 20}, 0, &W::CmStart},
-    {Art::Knopf, 116, "Stop", {570, 430, 50, 20}, 0, &W::CmStop},
-    {Art::Liste, 115, nullptr, {282, 386, 100, 50}, 17, nullptr},
+    {Art::Knopf, 102, "Info", {520, 20, 100, 60}, 0},
+    {Art::Knopf, 118, "Begriffe", {520, 100, 100, 60}, 0},
+    {Art::Knopf, 108, "Ende", {520, 260, 100, 60}, 0},
+    {Art::Radio, 103, "Werktage", {10, 334, 100, 20}, 0},
+    {Art::Radio, 104, "Sa./So.", {115, 334, 80, 20}, 0},
+    {Art::Radio, 105, "Feiertage, 24.12-26.12, 1.1", {200, 334, 200, 20}, 0},
+    {Art::Radio, 106, "Werktage v. 27.12-30.12", {420, 334, 176, 20}, 0},
+    {Art::Text, -1, "Dauer in Minuten: ", {10, 366, 90, 55}, 0},
+    {Art::Text, -1, "max. 545 ", {10, 395, 90, 15}, 0},
+    {Art::Feld, 110, "", {92, 370, 50, 25}, 8},
+    {Art::Knopf, 119, "-", {92, 399, 20, 20}, 0},
+    {Art::Knopf, 120, "+", {122, 399, 20, 20}, 0},
+    {Art::Radio, 111, "City", {160, 366, 120, 20}, 0},
+    {Art::Radio, 112, "Region 50", {160, 387, 120, 20}, 0},
+    {Art::Radio, 113, "Region 200", {160, 408, 120, 20}, 0},
+    {Art::Radio, 114, "Fern", {160, 428, 120, 20}, 0},
+    {Art::Text, -1, "Uhrzeit", {302, 366, 100, 19}, 0},
+    {Art::Text, -1, "Kosten", {420, 366, 50, 19}, 0},
+    {Art::Text, -1, "Stoppuhr", {534, 360, 61, 19}, 0},
+    {Art::Knopf, 109, "Start", {510, 430, 50, 20}, 0},
+    {Art::Knopf, 116, "Stop", {570, 430, 50, 20}, 0},
+    {Art::Liste, 115, nullptr, {282, 386, 100, 50}, 17},
 }};
 
 const Steuerelement* mitId(int id) {

@@ -1,8 +1,10 @@
 // Prints where a control or a row of figures stands in the client area, for the scripts that
 // drive the program: `anordnung NAME...` prints "X Y W H" for each, a control by its text
 // ("Region 200", "Start") or "Uhrzeit-Liste" and "Dauer" for the list and the field, a row by
-// "kosten", "stoppuhr-kosten" or "stoppuhr-zeit" (its box, one character cell high), the tariff
-// table by "bild" (its whole picture, which reaches past the client area's top left).
+// "kosten", "stoppuhr-kosten" or "stoppuhr-zeit" (its box, one character cell high),
+// "stoppuhr" for both of the stopwatch's rows, "innenraum" for the least client area, "bild"
+// for the part of the tariff table inside it and "tarifbild" for the whole picture where it
+// stands.
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
@@ -46,7 +48,14 @@ int main(int argc, char* argv[]) {
             gefunden = ausgeben(satz.kasten(anordnung::stoppuhrKosten));
         } else if (std::strcmp(name, "stoppuhr-zeit") == 0) {
             gefunden = ausgeben(satz.kasten(anordnung::stoppuhrZeit));
+        } else if (std::strcmp(name, "stoppuhr") == 0) {
+            gefunden = ausgeben(satz.kasten(anordnung::stoppuhrKosten) |
+                                satz.kasten(anordnung::stoppuhrZeit));
+        } else if (std::strcmp(name, "innenraum") == 0) {
+            gefunden = ausgeben(QRect(QPoint(0, 0), anordnung::kleinsterInnenraum));
         } else if (std::strcmp(name, "bild") == 0) {
+            gefunden = ausgeben(anordnung::sichtbaresBild());
+        } else if (std::strcmp(name, "tarifbild") == 0) {
             gefunden = ausgeben(QRect(anordnung::bildEcke, anordnung::bildGroesse));
         } else {
             gefunden = steuerelement(name);

@@ -25,9 +25,9 @@ Stueck Figurensatz::stueck(QString text, int x, int y) {
 std::vector<Stueck> Figurensatz::geld(geldanzeige::Betrag b, const anordnung::Zeile& zeile) {
     const QString dm = QString::number(b.dm) + ',';
     const int dmBreite = breite(QString::number(b.dm));
-    // A figure longer than five digits pushes the comma right rather than out of the box.
+    // A figure longer than the column pushes the comma right rather than out of the box.
     const int komma =
-        std::max(zeile.links + anordnung::dmStellen * breite("0"), zeile.links + dmBreite);
+        std::max(zeile.dmSpalte + zeile.dmStellen * breite("0"), zeile.links + dmBreite);
     std::vector<Stueck> s;
     s.push_back(stueck(dm, komma - dmBreite, zeile.y));
     int x = komma + breite(",");

@@ -26,7 +26,7 @@ public:
     explicit Figurensatz(const schriften::Schrift& schrift) : schrift(schrift) {}
 
     // An amount in the row `zeile`: the DM figure ends at the comma, whose column holds for
-    // every figure of up to five digits, and the Pfennig follow right after it.
+    // every figure of up to the row's digits, and the Pfennig follow right after it.
     std::vector<Stueck> geld(geldanzeige::Betrag b, const anordnung::Zeile& zeile);
     // The stopwatch's time: the minutes, then the seconds in their own column.
     std::vector<Stueck> zeit(std::int32_t minuten, std::int16_t sekunden);
@@ -42,6 +42,6 @@ private:
     Stueck stueck(QString text, int x, int y);
 
     const schriften::Schrift& schrift;
-    // The same few figures come on every tick.
+    // The same few figures come on every recalculation.
     std::unordered_map<QString, int> breiten;
 };

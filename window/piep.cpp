@@ -163,7 +163,10 @@ void spielen(const std::shared_ptr<Auftrag>& a) {
 void nachsehen(std::shared_ptr<Auftrag> a, QElapsedTimer seit) {
     const int s = a->stand.load();
     if (s == gescheitert) {
-        ersatz();
+        int erwartet = gescheitert;
+        if (a->stand.compare_exchange_strong(erwartet, ersetzt)) {
+            ersatz();
+        }
         return;
     }
     if (s != wartet) {
@@ -192,31 +195,78 @@ bool laeuft(const Letzter& l) {
     const int s = l.auftrag->stand.load();
     return s == wartet || (s == klingt && beendet.load() < l.auftrag->nummer);
 }
-#endif
+Letzter& letzter() {
+    static Letzter l;
+    return l;
+}
 
-} // namespace
-
-void MessageBeep(int) {
-#ifdef TG_MIT_CANBERRA
-    static Letzter letzter;
+void anstossen() {
     static std::uint32_t nummern = 0;
-    if (laeuft(letzter) || ersatzKlingt() || !qApp) {
-        return;
-    }
     auto a = std::make_shared<Auftrag>();
     a->nummer = ++nummern;
-    letzter = {a, {}};
-    letzter.seit.start();
+    Letzter& l = letzter();
+    l = {a, {}};
+    l.seit.start();
     // Detached: neither the window nor the end of the program waits for a hung sound server.
     try {
         std::thread([a] { spielen(a); }).detach();
     } catch (const std::system_error&) {
         a->stand = gescheitert;
     }
-    QTimer::singleShot(nachsehenMs, qApp, [a, seit = letzter.seit] { nachsehen(a, seit); });
+    QTimer::singleShot(nachsehenMs, qApp, [a, seit = l.seit] { nachsehen(a, seit); });
+}
+#endif
+
+} // namespace
+
+void MessageBeep(int) {
+#ifdef TG_MIT_CANBERRA
+    if (laeuft(letzter()) || ersatzKlingt() || !qApp) {
+        return;
+    }
+    anstossen();
 #else
     if (!ersatzKlingt()) {
         ersatz();
     }
 #endif
 }
+
+namespace piep {
+
+void ton() {
+#ifdef TG_MIT_CANBERRA
+    if (qApp) {
+        anstossen();
+    }
+#else
+    ersatz();
+#endif
+}
+
+void glocke() {
+    ersatz();
+}
+
+Ausgang letzterTon() {
+#ifdef TG_MIT_CANBERRA
+    const Letzter& l = letzter();
+    if (!l.auftrag) {
+        return Ausgang::klingt;
+    }
+    // On the window's thread, as the look that replaces a failed tone: of the two, only one
+    // takes it.
+    int erwartet = wartet;
+    if (l.auftrag->stand.compare_exchange_strong(erwartet, ersetzt)) {
+        return Ausgang::aufgegeben;
+    }
+    if (erwartet == gescheitert && l.auftrag->stand.compare_exchange_strong(erwartet, ersetzt)) {
+        return Ausgang::aufgegeben;
+    }
+    return erwartet == ersetzt ? Ausgang::ersetzt : Ausgang::klingt;
+#else
+    return Ausgang::klingt;
+#endif
+}
+
+} // namespace piep

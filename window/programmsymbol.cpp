@@ -1,8 +1,10 @@
 #include "programmsymbol.h"
 
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <cmath>
 
 #include "feinleinwand.h"
@@ -55,8 +57,19 @@ public:
         maler->drawPixmap(rechteck, pixmap(rechteck.size() * r, modus, zustand));
     }
     QSize actualSize(const QSize& groesse, QIcon::Mode, QIcon::State) override { return groesse; }
+    // The window system takes every size offered and has each drawn at once: the small and
+    // the plain size, at the pixel ratios of the screens there are.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {96, 96}, {128, 128}};
+        QList<QSize> groessen;
+        for (const QScreen* s : QGuiApplication::screens()) {
+            for (const int seite : {16, 32}) {
+                const int n = qRound(seite * s->devicePixelRatio());
+                if (!groessen.contains(QSize(n, n))) {
+                    groessen.append(QSize(n, n));
+                }
+            }
+        }
+        return groessen.isEmpty() ? QList<QSize>{{16, 16}, {32, 32}} : groessen;
     }
     QIconEngine* clone() const override { return new Symbolmaler(id); }
 

@@ -8,8 +8,6 @@
 namespace schriften {
 namespace {
 
-long gezaehlt = 0;
-
 void ersatzEintragen() {
     static const bool eingetragen = [] {
         QFont::insertSubstitutions("Times New Roman", QStringList() << "Liberation Serif"
@@ -48,14 +46,10 @@ Schrift machen(const QString& name, int zellhoehe) {
         }
     }
     const QFontMetrics m(f);
-    return {f, m.ascent(), std::max(zellhoehe, m.ascent() + m.descent()), neueSchriftnummer()};
+    return {f, m.ascent(), std::max(zellhoehe, m.ascent() + m.descent())};
 }
 
 } // namespace
-
-long neueSchriftnummer() {
-    return ++gezaehlt;
-}
 
 const Schrift& nachZellhoehe(const QString& name, int zellhoehe) {
     static std::map<std::pair<QString, int>, Schrift> gemacht;

@@ -12,12 +12,7 @@ struct Schrift {
     QFont font;
     int oberlaenge = 0; // ascent: from the cell's top to the baseline
     int zellhoehe = 0;  // ascent plus descent
-    // Tells fonts apart cheaply: equal numbers, equal fonts. Never reused.
-    long nummer = 0;
 };
-
-// A fresh number for a font made from another by changing it.
-long neueSchriftnummer();
 
 // A normal-weight font whose character cell is `zellhoehe` pixels high, the way a positive
 // font height selected a font. Made once per face and height.

@@ -28,12 +28,16 @@ void TButton::keyPressEvent(QKeyEvent* e) {
     QPushButton::keyPressEvent(e);
 }
 
+bool hinterModalemDialog(const QWidget* w) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != w->window() && !modal->isAncestorOf(w);
+}
+
 void TButton::timerEvent(QTimerEvent* e) {
     // A screen reader's press shows the button down and clicks it a moment later, past the
     // modality that keeps the mouse and the keys away. Behind a modal dialog the button comes up
     // again without a click.
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal != window() && !modal->isAncestorOf(this)) {
+    if (hinterModalemDialog(this)) {
         const QSignalBlocker still(this);
         QPushButton::timerEvent(e);
         return;
@@ -44,6 +48,20 @@ void TButton::timerEvent(QTimerEvent* e) {
 TRadioButton::TRadioButton(const QString& text, QWidget* eltern) : QRadioButton(text, eltern) {
     setFont(schriften::bedienschrift());
     setAutoExclusive(true);
+    // Behind a modal dialog only assistive technology reaches the button; that is no choice,
+    // and the window puts the mark back.
+    connect(this, &QAbstractButton::toggled, this, [this](bool an) {
+        if (an && !hinterModalemDialog(this)) {
+            emit gewaehlt();
+        }
+    });
+    // A click that set the mark was reported with it; one on the button already checked
+    // changes nothing and is reported here.
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (!std::exchange(umgeschaltet, false)) {
+            emit gewaehlt();
+        }
+    });
 }
 
 void TRadioButton::nextCheckState() {
@@ -160,11 +178,6 @@ int TListBox::AddString(const QString& text) {
 int TListBox::GetSelIndex() const {
     const QModelIndexList gewaehlt = selectionModel()->selectedRows();
     return gewaehlt.isEmpty() ? -1 : gewaehlt.first().row();
-}
-
-QString TListBox::GetString(int index) const {
-    const QListWidgetItem* i = item(index);
-    return i ? i->text() : QString();
 }
 
 void TRadioButton::keyPressEvent(QKeyEvent* e) {

@@ -10,6 +10,10 @@
 
 // The controls of the main window, in the main window's control font.
 
+// True while a modal dialog that `w` is not part of is open: the mouse and the keys cannot reach
+// `w` then, but assistive technology's commands can.
+bool hinterModalemDialog(const QWidget* w);
+
 // A push button, never the default button; Enter presses it as well as Space when it has the
 // focus. Assistive technology's press does nothing while a modal dialog is in front of it.
 class TButton : public QPushButton {
@@ -24,11 +28,15 @@ protected:
 // A radio button, exclusive within its group: the arrow keys move the mark within the group,
 // choosing the button they move to, and assistive technology knows it as a radio button.
 class TRadioButton : public QRadioButton {
+    Q_OBJECT
+
 public:
     TRadioButton(const QString& text, QWidget* eltern);
-    // True once after a click that changed the check mark; false after a click on the button
-    // already checked, which leaves it as it is.
-    bool klickSchalteteUm() { return std::exchange(umgeschaltet, false); }
+
+signals:
+    // The button was chosen: its check mark was set, by a click, an arrow key or assistive
+    // technology, or it was clicked while already checked. Once for each.
+    void gewaehlt();
 
 protected:
     void nextCheckState() override;
@@ -77,7 +85,6 @@ public:
     int AddString(const QString& text);
     // The 0-based index of the selected item, -1 when none is selected.
     int GetSelIndex() const;
-    QString GetString(int index) const;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

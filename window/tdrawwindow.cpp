@@ -3,8 +3,10 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <memory>
 #include <utility>
 
 #include "anordnung.h"
@@ -19,6 +21,35 @@ namespace {
 using anordnung::Art;
 using anordnung::steuerelemente;
 
+// The command of each control that has one, by the control's identifier. The commands that
+// open a dialog change no input: the window goes on recalculating under the dialog as inputs
+// change.
+using Befehl = void (TDrawWindow::*)();
+struct Befehlszeile {
+    int id;
+    Befehl befehl;
+    bool rechnet;
+};
+constexpr Befehlszeile befehle[] = {
+    {102, &TDrawWindow::CmInformation, false}, {118, &TDrawWindow::CmBegriffe, false},
+    {108, &TDrawWindow::CmMenu, false},        {103, &TDrawWindow::CmB1, true},
+    {104, &TDrawWindow::CmB2, true},           {105, &TDrawWindow::CmB3, true},
+    {106, &TDrawWindow::CmB4, true},           {119, &TDrawWindow::CmMinus, true},
+    {120, &TDrawWindow::CmPlus, true},         {111, &TDrawWindow::Zone1, true},
+    {112, &TDrawWindow::Zone2, true},          {113, &TDrawWindow::Zone3, true},
+    {114, &TDrawWindow::Zone4, true},          {109, &TDrawWindow::CmStart, true},
+    {116, &TDrawWindow::CmStop, true},
+};
+
+const Befehlszeile* befehlFuer(int id) {
+    for (const auto& b : befehle) {
+        if (b.id == id) {
+            return &b;
+        }
+    }
+    return nullptr;
+}
+
 // A label's text as a name: without the trailing blanks and colon.
 QString alsName(const char* text) {
     QString name = QString::fromUtf8(text).trimmed();
@@ -32,11 +63,13 @@ QString alsName(const char* text) {
 
 TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
     : QWidget(parent), vorlagen(vorlagen), satz(schriftFuer(figurenSchrift, figurenGroesse)),
-      zugang(this, [this] { return lesezeilen(); }) {
+      gesetzt(setzen(rechenkern.anzeige())), zugang(this, [this] { return lesezeilen(); }) {
     // paintEvent covers every pixel it is asked for; Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     QButtonGroup* gruppe = nullptr;
     QWidget* rahmen = nullptr;
+    // The group's button that last lost the check mark.
+    std::shared_ptr<QPointer<QAbstractButton>> zuletzt;
     for (std::size_t i = 0; i < steuerelemente.size(); ++i) {
         const anordnung::Steuerelement& s = steuerelemente[i];
         const QString text = QString::fromUtf8(s.text ? s.text : "");
@@ -52,6 +85,7 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
             if (!gruppe) {
                 gruppe = new QButtonGroup(this);
                 rahmen = zugang.neueGruppe();
+                zuletzt = std::make_shared<QPointer<QAbstractButton>>();
             }
             w = knopf = new TRadioButton(text, rahmen);
             gruppe->addButton(knopf);
@@ -74,36 +108,52 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
             w->setAccessibleName(alsName(steuerelemente[s.beschriftung - 1].text));
             static_cast<QLabel*>(steuer[s.beschriftung - 1])->setBuddy(w);
         }
-        if (s.befehl && knopf) {
-            // Each command is followed by the recalculation, in the same event.
-            const auto befehl = [this, b = s.befehl] {
-                const Anzeige vorher = rechenkern.anzeige();
-                (this->*b)();
-                aktualisieren(vorher);
+        if (const Befehlszeile* b = befehlFuer(s.id); b && knopf) {
+            const auto ausloesen = [this, b] {
+                if (b->rechnet) {
+                    alsBefehl([this, b] { (this->*(b->befehl))(); });
+                } else {
+                    (this->*(b->befehl))();
+                }
             };
             if (auto* r = dynamic_cast<TRadioButton*>(knopf)) {
-                // The command follows the check mark, which an assistive technology's toggle
-                // sets without a click; a click on the button already checked runs it again.
-                connect(r, &QAbstractButton::toggled, this, [befehl](bool an) {
-                    if (an) {
-                        befehl();
-                    }
-                });
-                connect(r, &QAbstractButton::clicked, this, [r, befehl] {
-                    if (!r->klickSchalteteUm()) {
-                        befehl();
+                connect(r, &TRadioButton::gewaehlt, this, ausloesen);
+                // A toggle behind a modal dialog: the mark goes back.
+                connect(r, &QAbstractButton::toggled, this, [r, g = gruppe, zuletzt](bool an) {
+                    if (!an) {
+                        *zuletzt = r;
+                    } else if (hinterModalemDialog(r)) {
+                        const QSignalBlocker still(r);
+                        if (QAbstractButton* vorher = *zuletzt) {
+                            const QSignalBlocker auchStill(vorher);
+                            vorher->setChecked(true);
+                        } else {
+                            g->setExclusive(false);
+                            r->setChecked(false);
+                            g->setExclusive(true);
+                        }
                     }
                 });
             } else {
-                connect(knopf, &QAbstractButton::clicked, this, befehl);
+                connect(knopf, &QAbstractButton::clicked, this, ausloesen);
             }
         }
         steuer[i] = w;
     }
     start = static_cast<TButton*>(mitId(109));
     stop = static_cast<TButton*>(mitId(116));
-    connect(eing1, &QLineEdit::textChanged, this, [this] { aktualisieren(); });
-    connect(quelle, &QListWidget::itemSelectionChanged, this, [this] { aktualisieren(); });
+    // Typed text and a choice in the list are inputs of their own; what a command writes into
+    // the field or the list on its way is recalculated once, after the command.
+    connect(eing1, &QLineEdit::textChanged, this, [this] {
+        if (!imBefehl) {
+            aktualisieren();
+        }
+    });
+    connect(quelle, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!imBefehl) {
+            aktualisieren();
+        }
+    });
     zeitgeber.setSingleShot(true);
     zeitgeber.setTimerType(Qt::PreciseTimer);
     connect(&zeitgeber, &QTimer::timeout, this, [this] { EvTimer(1); });
@@ -209,16 +259,13 @@ void TDrawWindow::EvTimer(unsigned) {
 }
 
 void TDrawWindow::aktualisieren() {
-    aktualisieren(rechenkern.anzeige());
-}
-
-void TDrawWindow::aktualisieren(const Anzeige& vorher) {
+    const Satz vorher = std::move(gesetzt);
     Berechnung();
-    zeigen(vorher, rechenkern.anzeige());
+    zeigen(vorher, gesetzt);
 #ifdef Q_OS_WASM
-    warntonPlanen(rechenkern.anzeige().grenzeUm, millisekunden());
+    warntonPlanen(gesetzt.anzeige.grenzeUm, millisekunden());
 #endif
-    if (rechenkern.zustand().stoppen == 1) {
+    if (gesetzt.anzeige.laeuft) {
         zeitgeber.start(static_cast<int>(1000 - millisekunden() % 1000));
     } else {
         zeitgeber.stop();
@@ -228,15 +275,11 @@ void TDrawWindow::aktualisieren(const Anzeige& vorher) {
 void TDrawWindow::Berechnung() {
     const std::string feld = eing1->text().toStdString();
     const Schritt s = rechenkern.Berechnung({feld, auswahlIndex(), uhr()});
+    gesetzt = setzen(rechenkern.anzeige());
     if (s.feldLeeren) {
         eingabeLeeren();
     }
     if (s.piepen) {
-        piep();
-    }
-}
-void TDrawWindow::rechne(float x) {
-    if (rechenkern.rechne(x, uhr())) {
         piep();
     }
 }
@@ -269,10 +312,10 @@ std::int32_t TDrawWindow::uhr() const {
     return static_cast<std::int32_t>(millisekunden() / 1000 % 2000000000);
 }
 void TDrawWindow::piep() {
-    zugang.dauerErreicht(rechenkern.zustand().eingabe_in_zahl);
+    zugang.dauerErreicht(rechenkern.anzeige().dauer);
 #ifdef Q_OS_WASM
     warntonErreicht();
 #else
-    MessageBeep(-1);
+    Warntoene();
 #endif
 }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dialogvorlage.h"
 #include "figuren.h"
@@ -54,8 +56,9 @@ public:
     // Recalculates, paints what changed and sets the timer for the next second the stopwatch
     // shows; stops it while the stopwatch stands.
     void aktualisieren();
+    // One recalculation: the core's with the window's inputs, its figures set in their rows,
+    // and the field emptied or the beep as the core asks.
     void Berechnung();
-    void rechne(float x);
 
     // The figures as they read and where they stand: the cost ("16,68 DM"), and the stopwatch's
     // time and cost ("2 M. 5 S., 0,12 DM", empty until its first step after Start).
@@ -68,7 +71,8 @@ public:
     // `id`.
     QWidget* steuerelement(std::size_t n) const { return steuer.at(n); }
     QWidget* mitId(int id) const;
-    Rechenkern& kern() { return rechenkern; }
+    // What the window shows, as the last recalculation left it.
+    const Anzeige& anzeige() const { return gesetzt.anzeige; }
     const QTimer& wecker() const { return zeitgeber; }
 
     // The window's inputs to the calculation: the selected time window (0-based, -1 for
@@ -98,15 +102,31 @@ private:
     // and "%d S." of the time.
     void zeichnen(QPainter& p, const std::vector<Stueck>& stuecke);
 
-    // After a command or an input: recalculate and show what changed since `vorher`.
-    void aktualisieren(const Anzeige& vorher);
-    void zeigen(const Anzeige& vorher, const Anzeige& jetzt);
+    // The figures of one recalculation, set in their rows: laid out once, then painted, read
+    // and compared with those of the next.
+    struct Satz {
+        Anzeige anzeige;
+        std::vector<Stueck> kosten, stoppuhrKosten, stoppuhrZeit;
+    };
+    Satz setzen(const Anzeige& a);
+    // Shows what changed from `vorher` to `jetzt`.
+    void zeigen(const Satz& vorher, const Satz& jetzt);
     Zugang::Zeilen lesezeilen();
-    std::vector<Stueck> stoppuhrZeitStuecke(const Anzeige& a);
-    std::vector<Stueck> stoppuhrKostenStuecke(const Anzeige& a);
-    std::vector<Stueck> kostenStuecke(const Anzeige& a);
 
+    // A command, then the one recalculation after it.
+    template <typename F> void alsBefehl(F befehl) {
+        const bool aussen = std::exchange(imBefehl, true);
+        befehl();
+        imBefehl = aussen;
+        if (!aussen) {
+            aktualisieren();
+        }
+    }
+    // The choices tell the core; a new day type fills the list with its time windows.
     void tagesart(std::int16_t n);
+    void zone(std::int16_t n);
+    // The duration stepped by `minuten` and written into the field.
+    void schritt(std::int16_t minuten);
     // Keys, shortcuts, the copied cost and the client area's colours (tdrawwindow_tastatur.cpp).
     void tastaturEinrichten();
     // The figures that stand at `punkt` as they read, the cost's or the stopwatch's; empty
@@ -114,11 +134,12 @@ private:
     QString textBei(QPoint punkt) const;
     // The font of the text operations, kept until another face or height is asked for.
     const schriften::Schrift& schriftFuer(const char* SchriftArt, std::int16_t SchriftGroesse);
-    void dauerSchreiben();
     void infoZeigen(int resId);
 
     Rechenkern rechenkern;
     Vorlagensuche vorlagen;
+    // While a command runs, the changes it makes to the controls wait for its recalculation.
+    bool imBefehl = false;
     std::array<QWidget*, 22> steuer{};
     TEdit* eing1 = nullptr;
     TListBox* quelle = nullptr;
@@ -126,6 +147,7 @@ private:
     TButton* stop = nullptr;
     std::unique_ptr<TFont> pFont;
     Figurensatz satz;
+    Satz gesetzt;
     QTimer zeitgeber;
     Zugang zugang;
     // While the timer's step runs, what changed is painted at once, within the same wake-up.

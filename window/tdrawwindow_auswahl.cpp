@@ -1,11 +1,10 @@
 #include <cstdio>
 
-#include "eingabe.h"
 #include "tariftabelle.h"
 #include "tdrawwindow.h"
 
 void TDrawWindow::tagesart(std::int16_t n) {
-    rechenkern.zustand().bild = n;
+    rechenkern.tagesart(n);
     quelle->ClearList();
     for (const auto& fenster : tarif::zeitfenster(n)) {
         quelle->AddString(QString::fromUtf8(fenster.label));
@@ -28,39 +27,37 @@ void TDrawWindow::CmB4() {
     tagesart(4);
 }
 
-void TDrawWindow::Zone1() {
-    rechenkern.zustand().zone2 = 1;
-}
-void TDrawWindow::Zone2() {
-    rechenkern.zustand().zone2 = 2;
-}
-void TDrawWindow::Zone3() {
-    rechenkern.zustand().zone2 = 3;
-}
-void TDrawWindow::Zone4() {
-    rechenkern.zustand().zone2 = 4;
+void TDrawWindow::zone(std::int16_t n) {
+    rechenkern.zone(n);
 }
 
-void TDrawWindow::dauerSchreiben() {
+void TDrawWindow::Zone1() {
+    zone(1);
+}
+void TDrawWindow::Zone2() {
+    zone(2);
+}
+void TDrawWindow::Zone3() {
+    zone(3);
+}
+void TDrawWindow::Zone4() {
+    zone(4);
+}
+
+void TDrawWindow::schritt(std::int16_t minuten) {
+    if (!rechenkern.dauerSchritt(minuten)) {
+        return;
+    }
     // As gcvt with 3 digits writes the minutes 0 to 545: %g at precision 3.
     char puffer[16];
-    std::snprintf(puffer, sizeof puffer, "%.3g",
-                  static_cast<double>(rechenkern.zustand().eingabe_in_zahl));
+    std::snprintf(puffer, sizeof puffer, "%.3g", static_cast<double>(rechenkern.anzeige().dauer));
     eing1->setText(QString::fromLatin1(puffer));
 }
 
 void TDrawWindow::CmMinus() {
-    auto& minuten = rechenkern.zustand().eingabe_in_zahl;
-    if (minuten >= 1) {
-        --minuten;
-        dauerSchreiben();
-    }
+    schritt(-1);
 }
 
 void TDrawWindow::CmPlus() {
-    auto& minuten = rechenkern.zustand().eingabe_in_zahl;
-    if (minuten < eingabe::hoechstdauer) {
-        ++minuten;
-        dauerSchreiben();
-    }
+    schritt(1);
 }

@@ -93,14 +93,7 @@ void TDrawWindow::tastaturEinrichten() {
 
     // The field's arrow keys step as "-" and "+" do, each step held at the bounds.
     connect(eing1, &TEdit::schritt, this, [this](int minuten) {
-        for (int i = 0; i < std::abs(minuten); ++i) {
-            if (minuten > 0) {
-                CmPlus();
-            } else {
-                CmMinus();
-            }
-        }
-        aktualisieren();
+        alsBefehl([this, minuten] { schritt(static_cast<std::int16_t>(minuten)); });
     });
 
     // Within this window, whichever control has the focus.

@@ -63,7 +63,7 @@ void TDrawWindow::Linie(QPainter& p, int x1, int y1, int x2, int y2) {
 
 void TDrawWindow::Einheiten(QPainter& p) {
     // In the version drawn for the screen's density, its pixels unsmoothed.
-    const QImage bild = tarifbild(rechenkern.zustand().bild, devicePixelRatioF());
+    const QImage bild = tarifbild(gesetzt.anzeige.bild, devicePixelRatioF());
     if (!bild.isNull()) {
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
         // At a point, so that a drawing made for this very ratio keeps each of its pixels.
@@ -79,16 +79,10 @@ void TDrawWindow::Paint(QPainter& p, const QRegion& bereich) {
     for (const auto& l : anordnung::linien) {
         Linie(p, l.von.x(), l.von.y(), l.bis.x(), l.bis.y());
     }
-    const auto zeile = [&](const std::vector<Stueck>& stuecke) {
-        if (bereich.intersects(Figurensatz::umriss(stuecke))) {
-            zeichnen(p, stuecke);
+    for (const auto* stuecke : {&gesetzt.kosten, &gesetzt.stoppuhrKosten, &gesetzt.stoppuhrZeit}) {
+        if (bereich.intersects(Figurensatz::umriss(*stuecke))) {
+            zeichnen(p, *stuecke);
         }
-    };
-    const Anzeige a = rechenkern.anzeige();
-    zeile(kostenStuecke(a));
-    if (a.stoppuhr) {
-        zeile(stoppuhrKostenStuecke(a));
-        zeile(stoppuhrZeitStuecke(a));
     }
 }
 
@@ -98,46 +92,42 @@ void TDrawWindow::paintEvent(QPaintEvent* e) {
     Paint(p, e->region());
 }
 
-std::vector<Stueck> TDrawWindow::kostenStuecke(const Anzeige& a) {
-    return satz.geld(a.kosten, anordnung::kosten);
-}
-std::vector<Stueck> TDrawWindow::stoppuhrKostenStuecke(const Anzeige& a) {
-    return satz.geld(a.stoppuhrKosten, anordnung::stoppuhrKosten);
-}
-std::vector<Stueck> TDrawWindow::stoppuhrZeitStuecke(const Anzeige& a) {
-    return satz.zeit(a.minuten, a.sekunden);
+TDrawWindow::Satz TDrawWindow::setzen(const Anzeige& a) {
+    Satz s{a, satz.geld(a.kosten, anordnung::kosten), {}, {}};
+    if (a.stoppuhr) {
+        s.stoppuhrKosten = satz.geld(a.stoppuhrKosten, anordnung::stoppuhrKosten);
+        s.stoppuhrZeit = satz.zeit(a.minuten, a.sekunden);
+    }
+    return s;
 }
 
-void TDrawWindow::zeigen(const Anzeige& vorher, const Anzeige& jetzt) {
-    if (vorher == jetzt) {
-        return;
-    }
+void TDrawWindow::zeigen(const Satz& vorher, const Satz& jetzt) {
+    const Anzeige& v = vorher.anzeige;
+    const Anzeige& j = jetzt.anzeige;
     // The rows whose figures changed, their whole boxes: what stood there goes too.
     QRegion neu;
-    const auto mitStuecken = [&](const anordnung::Zeile& z, const std::vector<Stueck>& a,
-                                 const std::vector<Stueck>& b) {
+    const auto zeile = [&](const anordnung::Zeile& z, const std::vector<Stueck>& a,
+                           const std::vector<Stueck>& b) {
         neu += satz.kasten(z).united(Figurensatz::umriss(a)).united(Figurensatz::umriss(b));
     };
-    if (vorher.bild != jetzt.bild) {
+    if (v.bild != j.bild) {
         neu += QRect(anordnung::bildEcke, anordnung::bildGroesse);
     }
-    const bool kosten = vorher.kosten != jetzt.kosten;
-    const bool stoppuhrKosten =
-        vorher.stoppuhr != jetzt.stoppuhr || vorher.stoppuhrKosten != jetzt.stoppuhrKosten;
-    const bool stoppuhrZeit = vorher.stoppuhr != jetzt.stoppuhr ||
-                              vorher.minuten != jetzt.minuten || vorher.sekunden != jetzt.sekunden;
+    const bool kosten = v.kosten != j.kosten;
+    const bool stoppuhrKosten = v.stoppuhr != j.stoppuhr || v.stoppuhrKosten != j.stoppuhrKosten;
+    const bool stoppuhrZeit =
+        v.stoppuhr != j.stoppuhr || v.minuten != j.minuten || v.sekunden != j.sekunden;
     if (kosten) {
-        mitStuecken(anordnung::kosten, kostenStuecke(vorher), kostenStuecke(jetzt));
+        zeile(anordnung::kosten, vorher.kosten, jetzt.kosten);
     }
-    const auto leer = std::vector<Stueck>{};
     if (stoppuhrKosten) {
-        mitStuecken(anordnung::stoppuhrKosten,
-                    vorher.stoppuhr ? stoppuhrKostenStuecke(vorher) : leer,
-                    jetzt.stoppuhr ? stoppuhrKostenStuecke(jetzt) : leer);
+        zeile(anordnung::stoppuhrKosten, vorher.stoppuhrKosten, jetzt.stoppuhrKosten);
     }
     if (stoppuhrZeit) {
-        mitStuecken(anordnung::stoppuhrZeit, vorher.stoppuhr ? stoppuhrZeitStuecke(vorher) : leer,
-                    jetzt.stoppuhr ? stoppuhrZeitStuecke(jetzt) : leer);
+        zeile(anordnung::stoppuhrZeit, vorher.stoppuhrZeit, jetzt.stoppuhrZeit);
+    }
+    if (neu.isEmpty()) {
+        return;
     }
     // The readable rows follow the figures; a new picture alone changes none of them.
     if (kosten || stoppuhrKosten || stoppuhrZeit) {
@@ -151,11 +141,11 @@ void TDrawWindow::zeigen(const Anzeige& vorher, const Anzeige& jetzt) {
 }
 
 QString TDrawWindow::kostenText() const {
-    return QString::fromStdString(geldanzeige::text(rechenkern.anzeige().kosten));
+    return QString::fromStdString(geldanzeige::text(gesetzt.anzeige.kosten));
 }
 
 QString TDrawWindow::stoppuhrText() const {
-    const Anzeige a = rechenkern.anzeige();
+    const Anzeige& a = gesetzt.anzeige;
     return a.stoppuhr ? QString::fromStdString(::stoppuhrText(a)) : QString();
 }
 
@@ -168,16 +158,16 @@ QRect TDrawWindow::stoppuhrBereich() const {
 }
 
 Zugang::Zeilen TDrawWindow::lesezeilen() {
-    const Anzeige a = rechenkern.anzeige();
+    const Anzeige& a = gesetzt.anzeige;
     const auto zeile = [](const std::vector<Stueck>& s, QString text) {
         return Zugang::Zeile{std::move(text), Figurensatz::umriss(s)};
     };
     Zugang::Zeilen z;
-    z.kosten = zeile(kostenStuecke(a), kostenText());
+    z.kosten = zeile(gesetzt.kosten, kostenText());
     if (a.stoppuhr) {
-        z.stoppuhrKosten = zeile(stoppuhrKostenStuecke(a),
+        z.stoppuhrKosten = zeile(gesetzt.stoppuhrKosten,
                                  QString::fromStdString(geldanzeige::text(a.stoppuhrKosten)));
-        z.stoppuhrZeit = zeile(stoppuhrZeitStuecke(a), QString::fromStdString(zeitText(a)));
+        z.stoppuhrZeit = zeile(gesetzt.stoppuhrZeit, QString::fromStdString(zeitText(a)));
     }
     return z;
 }

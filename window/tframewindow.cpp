@@ -1,6 +1,8 @@
 #include "tframewindow.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QWindow>
 
 #include "programmsymbol.h"
 #include "tdrawwindow.h"
@@ -26,7 +28,7 @@ TFrameWindow::TFrameWindow(QWidget* parent, const char* title, QWidget* clientWn
 void TFrameWindow::aussenSetzen(const QRect& aussen) {
     aussenGroesse = aussen.size();
     rand = QMargins(-1, -1, -1, -1);
-    setFixedSize(aussenGroesse.expandedTo(kleinsterInnenraum));
+    setFixedSize(aussenGroesse.expandedTo(anordnung::kleinsterInnenraum));
     move(aussen.topLeft());
 }
 
@@ -49,15 +51,48 @@ void TFrameWindow::groesseAnpassen() {
     rand = neu;
     const QSize soll = QSize(aussenGroesse.width() - neu.left() - neu.right(),
                              aussenGroesse.height() - neu.top() - neu.bottom())
-                           .expandedTo(kleinsterInnenraum);
+                           .expandedTo(anordnung::kleinsterInnenraum);
     if (size() != soll) {
         setFixedSize(soll);
     }
 }
 
+void TFrameWindow::bildschirmGewechselt(const QRect& vorher) {
+    QScreen* alt = bildschirm;
+    QWindow* w = windowHandle();
+    bildschirm = w ? w->screen() : nullptr;
+    if (!alt || !bildschirm || alt == bildschirm ||
+        QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return;
+    }
+    // X11 has one space of device pixels for all monitors, and Qt keeps each screen's top left
+    // the same in logical and device pixels. The window's place in device pixels, by the screen
+    // it was on, is taken to the new screen's logical pixels; Qt 6.4 maps it by the wrong screen
+    // and so sends a resize to the logical size at the old ratio, which changes nothing.
+    const QPoint altUrsprung = alt->geometry().topLeft();
+    const QPoint geraet = altUrsprung + (vorher.topLeft() - altUrsprung) * alt->devicePixelRatio();
+    const QPoint neuUrsprung = bildschirm->geometry().topLeft();
+    const QPointF neu =
+        QPointF(neuUrsprung) + QPointF(geraet - neuUrsprung) / bildschirm->devicePixelRatio();
+    const QRect ziel(neu.toPoint(), minimumSize());
+    QMetaObject::invokeMethod(
+        this,
+        [this, ziel] {
+            if (QWindow* fenster = windowHandle()) {
+                fenster->setGeometry(ziel);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 bool TFrameWindow::event(QEvent* e) {
-    const bool genommen = QMainWindow::event(e);
     const auto art = e->type();
+    if (art == QEvent::ScreenChangeInternal && isVisible()) {
+        bildschirmGewechselt(geometry());
+    } else if (art == QEvent::Show && windowHandle()) {
+        bildschirm = windowHandle()->screen();
+    }
+    const bool genommen = QMainWindow::event(e);
     if (art == QEvent::Resize || art == QEvent::Move || art == QEvent::Show) {
         groesseAnpassen();
     }

@@ -2,11 +2,15 @@
 
 #include <QMainWindow>
 #include <QMargins>
+#include <QPointer>
+#include <QScreen>
+
+#include "anordnung.h"
 
 // The program's top-level window, of a fixed size: a caption and an icon around one client
 // window, which fills it. It is placed by its outer rectangle, decorations included; the client
-// area never gets smaller than `kleinsterInnenraum`, however wide the window manager's
-// decorations are.
+// area never gets smaller than anordnung::kleinsterInnenraum, however wide the window
+// manager's decorations are.
 // Closing it (by the window manager or by the client) asks the client's CanClose first.
 class TFrameWindow : public QMainWindow {
     Q_OBJECT
@@ -17,8 +21,6 @@ public:
     bool SetIcon(int resId);
     // Where the window goes and how large it is outside, decorations included.
     void aussenSetzen(const QRect& aussen);
-
-    static constexpr QSize kleinsterInnenraum{632, 453};
 
 signals:
     // The close was allowed: the window leaves the screen.
@@ -31,7 +33,11 @@ protected:
 private:
     // Fits the client area to the outer size once the decorations are known.
     void groesseAnpassen();
+    // On X11, moved onto a screen of another pixel ratio: the window's logical size again, at
+    // the place it stands.
+    void bildschirmGewechselt(const QRect& vorher);
 
-    QSize aussenGroesse{640, 480};
+    QSize aussenGroesse = anordnung::aussenGroesse;
     QMargins rand{-1, -1, -1, -1};
+    QPointer<QScreen> bildschirm;
 };

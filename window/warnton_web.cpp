@@ -20,11 +20,14 @@ EM_JS(void, seitePlanen, (double inMs, int dauerMs, int hertz), {
     }
 });
 
+// The tones' pitch (A5); the page has no bell sound of the desktop's theme.
+constexpr int hertz = 880;
+
 std::int32_t geplantFuer = -1;
 
 void planen(double inMs) {
-    for (const Warnton& t : warntoene) {
-        seitePlanen(inMs + t.beginnMs, t.dauerMs, t.hertz);
+    for (int i = 0; i < warntoene::anzahl; ++i) {
+        seitePlanen(inMs + i * warntoene::abstandMs, warntoene::laengeMs, hertz);
     }
 }
 

@@ -15,28 +15,22 @@ export ANORDNUNG=$4
 app_id=de.telefongebuehren.Telefongebuehren
 hauptfenster="Telefongebühren ab 1. Juli 1996"
 
-for werkzeug in weston convert compare; do
-    command -v "$werkzeug" >/dev/null || { echo "FAIL: $werkzeug is missing"; exit 1; }
-done
 mkdir -p "$arbeit" && rm -rf "${arbeit:?}"/*
+source "$(dirname "$0")/../../scripts/e2e.sh"
 source "$(dirname "$0")/../../scripts/anordnung.sh"
+werkzeuge weston convert compare
 orte_pruefen Werktage Uhrzeit-Liste "Region 200" Dauer Ende kosten
 laufzeit=$(mktemp -d "${TMPDIR:-/tmp}/telefongebuehren-wayland.XXXXXX")
 chmod 700 "$laufzeit"
-weston_pid="" prog=""
-aufraeumen() {
-    [ -n "$prog" ] && kill "$prog" 2>/dev/null
-    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null
+nachher() {
     exec 3>&- 2>/dev/null
-    wait 2>/dev/null
     rm -rf "$laufzeit"
 }
-trap aufraeumen EXIT
-scheitern() {
-    echo "FAIL: $*"
+# The program's log is mostly its Wayland requests: the lines between them.
+programmlog=""
+befund() {
     grep -i "fernsteuerung\|error" "$arbeit/weston.log" 2>/dev/null | tail -n 20
     grep -v '^\[' "$arbeit/programm.log" 2>/dev/null | tail -n 20
-    exit 1
 }
 
 mkfifo "$arbeit/befehle"
@@ -45,6 +39,7 @@ XDG_RUNTIME_DIR=$laufzeit TG_WESTON_BEFEHLE=$arbeit/befehle TG_WESTON_ANTWORTEN=
     weston --backend=headless-backend.so --use-pixman --no-config --socket=telefongebuehren \
     --width=1024 --height=768 --modules="$modul" --log="$arbeit/weston.log" >/dev/null 2>&1 &
 weston_pid=$!
+mitnehmen "$weston_pid"
 for _ in $(seq 100); do
     [ -S "$laufzeit/telefongebuehren" ] && grep -q "fernsteuerung: reading" "$arbeit/weston.log" &&
         break
@@ -74,7 +69,8 @@ befehl() {
 fenster() { befehl fenster | sed '$d'; }
 # fenster_da TITLE: whether a window whose title begins so is on the screen.
 fenster_da() { fenster | cut -f1 | grep -q "^$1"; }
-warte_auf_fenster() {
+# warte_auf_titel TITLE: waits up to 10 s for a window whose title begins so.
+warte_auf_titel() {
     for _ in $(seq 100); do
         fenster_da "$1" && return 0
         sleep 0.1
@@ -93,12 +89,13 @@ XDG_RUNTIME_DIR=$laufzeit WAYLAND_DISPLAY=telefongebuehren QT_QPA_PLATFORM=wayla
     QT_WAYLAND_DISABLE_WINDOWDECORATION=1 WAYLAND_DEBUG=1 timeout 60 "$programm" \
     >"$arbeit/programm.log" 2>&1 &
 prog=$!
+mitnehmen "$prog"
 
-warte_auf_fenster "Telefontarife" || scheitern "no welcome dialog"
+warte_auf_titel "Telefontarife" || scheitern "no welcome dialog"
 fenster_da "$hauptfenster" && scheitern "main window shown before the welcome dialog was closed"
 app_ids_pruefen
 ok taste 28 # Return
-warte_auf_fenster "$hauptfenster" || scheitern "no main window after the welcome dialog"
+warte_auf_titel "$hauptfenster" || scheitern "no main window after the welcome dialog"
 sleep 0.5
 app_ids_pruefen
 fenster | awk -F'\t' '{print "window \"" $1 "\", app_id " $2 ", " $5 "x" $6 " at " $3 "," $4}'
@@ -137,7 +134,7 @@ echo "cost line: $dunkel dark pixels, $abweichend differing from the reference"
 [ "${abweichend%.*}" -le 24 ] || scheitern "the cost line differs from 16,68 DM"
 
 klick "$(mitte Ende)"
-warte_auf_fenster "Telefongebühren" || true
+warte_auf_titel "Telefongebühren" || true
 for _ in $(seq 50); do
     [ "$(fenster | wc -l)" -ge 2 ] && break
     sleep 0.1
@@ -145,15 +142,7 @@ done
 [ "$(fenster | wc -l)" -ge 2 ] || scheitern "no question after Ende"
 app_ids_pruefen
 ok taste 28 # Yes is the default answer
-for _ in $(seq 100); do
-    kill -0 "$prog" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$prog" 2>/dev/null && scheitern "the program did not end after Ende and Yes"
-wait "$prog"
-status=$?
-prog=""
-[ "$status" -eq 0 ] || scheitern "exit status $status"
+beendet "$prog" "Ende and Yes"
 
 # The program's own requests: each of its toplevel windows set the desktop id, none another.
 toplevels=$(grep -c -- '-> xdg_surface@[0-9]*\.get_toplevel(' "$arbeit/programm.log")

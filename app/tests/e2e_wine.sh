@@ -10,30 +10,15 @@ set -u
 wine=$1 programm=$2 referenz=$3 arbeit=$4
 quellen="$(cd "$(dirname "$0")/../.." && pwd)"
 
-for werkzeug in Xvfb xdotool xwininfo import convert compare; do
-    command -v "$werkzeug" >/dev/null || { echo "FAIL: $werkzeug is missing"; exit 1; }
-done
 mkdir -p "$arbeit" && rm -f "$arbeit"/*.png
+source "$quellen/scripts/e2e.sh"
+werkzeuge Xvfb xdotool xwininfo import convert compare
 # A prefix of its own: Wine's desktop process stays on the display of the first program.
 export WINEPREFIX="$arbeit/wine"
 
-source "$quellen/scripts/xvfb.sh"
 source "$quellen/app/tests/wine_fenster.sh"
-prog=""
-aufraeumen() {
-    [ -n "$prog" ] && kill "$prog" 2>/dev/null
-    WINEPREFIX="$WINEPREFIX" /usr/lib/wine/wineserver -k 2>/dev/null
-    xvfb_stop
-    wait 2>/dev/null
-}
-trap aufraeumen EXIT
-xvfb_start "$arbeit" 1024x768 || { echo "FAIL: Xvfb did not start"; exit 1; }
-
-scheitern() {
-    echo "FAIL: $*"
-    import -window root "$arbeit/fehler.png" 2>/dev/null
-    exit 1
-}
+nachher() { /usr/lib/wine/wineserver -k 2>/dev/null; }
+xvfb_bereit 1024x768
 # The prefix is made before the clock of the test starts.
 "$wine" cmd /c exit 0 || scheitern "Wine does not start"
 
@@ -51,6 +36,7 @@ convert "$arbeit/referenz.png" -crop "$teil" +repage "$arbeit/kosten_referenz.pn
 
 QT_QPA_PLATFORM=windows timeout 120 "$wine" "$programm" >"$arbeit/programm.log" 2>&1 &
 prog=$!
+mitnehmen "$prog"
 
 warte_auf_fenster "Telefontarife" >/dev/null || scheitern "no welcome dialog"
 xdotool search --onlyvisible --name "Telefongebühren" >/dev/null 2>&1 &&
@@ -83,8 +69,4 @@ echo "cost line: $dunkel dark pixels, $abweichend differing from the reference"
 [ "${abweichend%.*}" -le 24 ] || scheitern "the cost line differs from 16,68 DM"
 
 beenden "$prog"
-status=$?
-prog=""
-[ "$status" -ne 124 ] || scheitern "the program did not end after Ende and Yes"
-[ "$status" -eq 0 ] || scheitern "exit status $status"
 echo "PASS"

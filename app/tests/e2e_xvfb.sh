@@ -17,72 +17,29 @@ programm=$1 referenz=$2 arbeit=$4 verwaltung=${5:-} stoppuhr=${6:-}
 export ANORDNUNG=$3
 s=${TG_SKALA:-1}
 
-if ! command -v Xvfb >/dev/null; then
-    echo "SKIP: Xvfb is not installed"
-    exit 77
-fi
-for werkzeug in xdotool xwininfo import convert compare $verwaltung; do
-    command -v "$werkzeug" >/dev/null || { echo "FAIL: $werkzeug is missing"; exit 1; }
-done
 mkdir -p "$arbeit" && rm -f "$arbeit"/*.png
-
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/../../scripts/e2e.sh"
 source "$(dirname "$0")/../../scripts/anordnung.sh"
+werkzeuge xdotool xwininfo import convert compare $verwaltung
 orte_pruefen Werktage Uhrzeit-Liste "Region 200" Dauer Ende Start Stop kosten stoppuhr-kosten \
-    stoppuhr-zeit
-prog="" wm=""
-aufraeumen() {
-    [ -n "$prog" ] && kill "$prog" 2>/dev/null
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null
-    xvfb_stop
-    wait 2>/dev/null
-}
-trap aufraeumen EXIT
-scheitern() {
-    echo "FAIL: $*"
-    import -window root "$arbeit/fehler.png" 2>/dev/null
-    exit 1
-}
-xvfb_start "$arbeit" "$((1024 * s))x$((768 * s))" || { echo "FAIL: Xvfb did not start"; exit 1; }
-if [ -n "$verwaltung" ]; then
-    # twm's default fonts are not on a bare X server, and without them it ends at once; it
-    # places each window where the window asks, without waiting for a click.
-    cat >"$arbeit/twmrc" <<'ENDE'
-TitleFont "fixed"
-ResizeFont "fixed"
-MenuFont "fixed"
-IconFont "fixed"
-IconManagerFont "fixed"
-UsePPosition "on"
-RandomPlacement
-ENDE
-    "$verwaltung" -f "$arbeit/twmrc" >"$arbeit/wm.log" 2>&1 &
-    wm=$!
-    sleep 0.5
-    kill -0 "$wm" 2>/dev/null || scheitern "$verwaltung did not start: $(cat "$arbeit/wm.log")"
-fi
-
-warte_auf_fenster() { # name
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
+    stoppuhr-zeit innenraum bild tarifbild
+xvfb_bereit "$((1024 * s))x$((768 * s))"
+[ -n "$verwaltung" ] && fenstermanager "$verwaltung"
 
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$s timeout 60 "$programm" >"$arbeit/programm.log" 2>&1 &
 prog=$!
+mitnehmen "$prog"
 
-warte_auf_fenster "Telefontarife" || scheitern "no welcome dialog"
+warte_auf_fenster "Telefontarife" 100 >/dev/null || scheitern "no welcome dialog"
 xdotool search --onlyvisible --name "Telefongebühren" >/dev/null 2>&1 &&
     scheitern "main window shown before the welcome dialog was closed"
 xdotool key Return
-warte_auf_fenster "Telefongebühren" || scheitern "no main window after the welcome dialog"
+warte_auf_fenster "Telefongebühren" 100 >/dev/null ||
+    scheitern "no main window after the welcome dialog"
 sleep 0.5
 
 # Where the client area is, and the frame with the decorations around it.
 fenster=$(xdotool search --onlyvisible --name "Telefongebühren" | head -1)
-wert() { awk -F: -v k="$1" '$1 ~ k {gsub(/ /, "", $2); print $2; exit}'; }
 innen=$(xwininfo -id "$fenster")
 # The window manager's frame is the ancestor just below the root window.
 rahmen=$fenster
@@ -98,7 +55,8 @@ breite=$(wert "Width" <<<"$innen") hoehe=$(wert "Height" <<<"$innen")
 rx=$(wert "Absolute upper-left X" <<<"$aussen") ry=$(wert "Absolute upper-left Y" <<<"$aussen")
 echo "client area ${breite}x${hoehe} at $ox,$oy; frame at $rx,$ry"
 [ "$rx" -eq 0 ] && [ "$ry" -eq 0 ] || scheitern "frame at $rx,$ry"
-[ "$breite" -ge $((632 * s)) ] && [ "$hoehe" -ge $((453 * s)) ] ||
+read -r _ _ innen_b innen_h <<<"$(ort innenraum)"
+[ "$breite" -ge $((innen_b * s)) ] && [ "$hoehe" -ge $((innen_h * s)) ] ||
     scheitern "client area ${breite}x${hoehe}"
 
 # klick "X Y": a click at a point of the client area.
@@ -145,17 +103,24 @@ if [ "$s" -gt 1 ]; then
         scheitern "the cost line looks enlarged, not drawn at the full resolution"
     # The tariff table as far as it shows, the cell 16,68 (Region 200, 9-12 Uhr, 30) with
     # it: the picture drawn at this density, pixel for pixel.
-    convert "$TG_TARIFBILD" -crop "$((504 * s))x$((323 * s))+$((5 * s))+$((5 * s))" +repage \
+    # The part inside the window, and where it lies in the picture.
+    read -r bx by bw bh <<<"$(ort bild)"
+    read -r tx ty _ _ <<<"$(ort tarifbild)"
+    px=$((bx - tx)) py=$((by - ty))
+    convert "$TG_TARIFBILD" -crop "$((bw * s))x$((bh * s))+$((px * s))+$((py * s))" +repage \
         "$arbeit/tafel_referenz.png"
-    convert "$arbeit/bildschirm.png" -crop "$(teil 0 0 504 323 "$ox" "$oy")" +repage "$arbeit/tafel.png"
+    convert "$arbeit/bildschirm.png" -crop "$(teil "$bx" "$by" "$bw" "$bh" "$ox" "$oy")" +repage \
+        "$arbeit/tafel.png"
     tafel=$(compare -metric AE "$arbeit/tafel.png" "$arbeit/tafel_referenz.png" null: 2>&1)
     echo "tariff table: $tafel pixels differ from the picture drawn at this density"
     [ "${tafel%.*}" -eq 0 ] || scheitern "the tariff table is not the picture drawn at this density"
     # Not every s x s block of one colour: one pixel of each block, spread over the block,
     # gives another picture.
-    convert "$arbeit/tafel.png" -sample "504x323!" -sample "$((504 * s))x$((323 * s))!" "$arbeit/tafel_bloecke.png"
+    convert "$arbeit/tafel.png" -sample "${bw}x${bh}!" -sample "$((bw * s))x$((bh * s))!" \
+        "$arbeit/tafel_bloecke.png"
     gemischt=$(compare -metric AE "$arbeit/tafel.png" "$arbeit/tafel_bloecke.png" null: 2>&1)
-    convert "$TG_TARIFBILD1" -crop 504x323+5+5 +repage -sample "$((100 * s))%" "$arbeit/tafel_vergroessert.png"
+    convert "$TG_TARIFBILD1" -crop "${bw}x${bh}+${px}+${py}" +repage -sample "$((100 * s))%" \
+        "$arbeit/tafel_vergroessert.png"
     vergroessert=$(compare -metric AE "$arbeit/tafel.png" "$arbeit/tafel_vergroessert.png" null: 2>&1)
     echo "tariff table: $gemischt pixels differ from one colour a block, $vergroessert from the plain bitmap enlarged"
     [ "${gemischt%.*}" -ge 2000 ] || scheitern "the tariff table shows in blocks of $s x $s pixels"
@@ -237,15 +202,7 @@ if [ "$stoppuhr" = stoppuhr ]; then
 fi
 
 klick "$(mitte Ende)"
-warte_auf_fenster "Telefongebühren" || true
+warte_auf_fenster "Telefongebühren" 100 >/dev/null || true
 xdotool key Return  # Yes is the default answer
-for _ in $(seq 100); do
-    kill -0 "$prog" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$prog" 2>/dev/null && scheitern "the program did not end after Ende and Yes"
-wait "$prog"
-status=$?
-prog=""
-[ "$status" -eq 0 ] || scheitern "exit status $status"
+beendet "$prog" "Ende and Yes"
 echo "PASS"

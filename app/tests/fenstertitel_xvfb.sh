@@ -9,29 +9,14 @@
 set -u
 programm=$1 ANORDNUNG=$2 arbeit=$3 sprache=$4
 
-command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
-for werkzeug in xdotool xprop; do
-    command -v "$werkzeug" >/dev/null || { echo "FAIL: $werkzeug is missing"; exit 1; }
-done
 mkdir -p "$arbeit"
 hier="$(dirname "$0")"
-source "$hier/../../scripts/xvfb.sh"
+source "$hier/../../scripts/e2e.sh"
 source "$hier/../../scripts/anordnung.sh"
+werkzeuge xdotool xprop
 orte_pruefen Info Begriffe
-
-prog=""
-aufraeumen() {
-    [ -n "$prog" ] && stop_process "$prog"
-    xvfb_stop
-}
-trap aufraeumen EXIT
-xvfb_start "$arbeit" || { echo "FAIL: Xvfb did not start"; exit 1; }
-
-scheitern() {
-    echo "FAIL (LANG $sprache): $*"
-    [ -s "$arbeit/programm.log" ] && sed 's/^/program: /' "$arbeit/programm.log"
-    exit 1
-}
+umstand() { echo "LANG $sprache"; }
+xvfb_bereit
 # eigenschaft WINDOW NAME: the property's text as xprop prints it in UTF-8, without the quotes.
 eigenschaft() {
     LC_ALL=C.UTF-8 xprop -id "$1" -notype "$2" 2>/dev/null | sed -n 's/^[^=]*= "\(.*\)"$/\1/p'
@@ -76,6 +61,7 @@ umgebung=(env -u LANG -u LANGUAGE -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u LC_NUM
 [ "$sprache" = unset ] || umgebung+=("LANG=$sprache")
 "${umgebung[@]}" QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/programm.log" 2>&1 &
 prog=$!
+mitnehmen "$prog"
 
 w=$(titel "Telefontarife ab 1. Juli 1996")
 tasten "$w" Return
@@ -88,15 +74,7 @@ done
 tasten "$haupt" ctrl+q
 w=$(titel "Telefongebühren")
 tasten "$w" Return
-for _ in $(seq 100); do
-    kill -0 "$prog" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$prog" 2>/dev/null && scheitern "the program did not end after Ctrl+Q and Yes"
-wait "$prog"
-status=$?
-prog=""
-[ "$status" -eq 0 ] || scheitern "exit status $status"
+beendet "$prog" "Ctrl+Q and Yes"
 if grep -i -E "locale|utf-8|gebietsschema" "$arbeit/programm.log"; then
     scheitern "standard error speaks of the locale"
 fi

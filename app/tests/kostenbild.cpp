@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
     const auto& s = schriften::nachZellhoehe(figurenSchrift, figurenGroesse);
     Figurensatz satz(s);
     const qreal verhaeltnis = qGuiApp->devicePixelRatio();
-    QImage bild(QSize(640, 480) * verhaeltnis, QImage::Format_RGB32);
+    QImage bild(anordnung::aussenGroesse * verhaeltnis, QImage::Format_RGB32);
     bild.setDevicePixelRatio(verhaeltnis);
     bild.fill(Qt::white);
     {

@@ -13,33 +13,20 @@ set -u
 programm=$1 referenz=$2 arbeit=$4 dauer=$5
 export ANORDNUNG=$3
 
-if ! command -v Xvfb >/dev/null; then
-    echo "SKIP: Xvfb is not installed"
-    exit 77
-fi
-for werkzeug in xdotool xwininfo import convert compare; do
-    command -v "$werkzeug" >/dev/null || { echo "FAIL: $werkzeug is missing"; exit 1; }
-done
 mkdir -p "$arbeit" && rm -f "$arbeit"/*.png "$arbeit"/*.log
+source "$(dirname "$0")/../../scripts/e2e.sh"
+werkzeuge xdotool xwininfo import convert compare
 
 seed=${TG_MONKEY_SEED:-$(od -An -N2 -tu2 /dev/urandom | tr -d ' ')}
 RANDOM=$seed
 echo "monkey seed $seed for $dauer s (TG_MONKEY_SEED=$seed repeats the sequence)"
 
-source "$(dirname "$0")/../../scripts/xvfb.sh"
 source "$(dirname "$0")/../../scripts/anordnung.sh"
 # The controls a click may hit, by their names in the table.
 namen=(Info Begriffe Ende Werktage "Sa./So." "Feiertage, 24.12-26.12, 1.1" "Werktage v. 27.12-30.12"
     Dauer - + City "Region 50" "Region 200" Fern Start Stop Uhrzeit-Liste)
 orte_pruefen "${namen[@]}" kosten
-prog="" waechter=""
-aufraeumen() {
-    [ -n "$waechter" ] && kill "$waechter" 2>/dev/null
-    [ -n "$prog" ] && kill "$prog" 2>/dev/null
-    xvfb_stop
-    wait 2>/dev/null
-}
-trap aufraeumen EXIT
+prog=""
 
 protokoll=$arbeit/aktionen.log
 : >"$protokoll"
@@ -48,15 +35,11 @@ schritte=0
 probe="start"
 notiere() { echo "$SECONDS s, $schritte: $*" >>"$protokoll"; }
 
-scheitern() {
-    echo "FAIL: $* (seed $seed, after $schritte actions)"
+umstand() { echo "seed $seed, after $schritte actions"; }
+befund() {
     echo "-- failed probe: $probe"
-    import -window root "$arbeit/fehler.png" 2>/dev/null
     echo "-- last actions:"
     tail -n 15 "$protokoll"
-    echo "-- program output:"
-    tail -n 40 "$arbeit/programm.log"
-    exit 1
 }
 
 # The run's own limit: a step that hangs is reported as a failure like any other.
@@ -68,12 +51,13 @@ trap 'scheitern "no end within $((dauer + 120)) s"' USR1
     trap 'kill "$schlaf"; exit 0' TERM
     wait "$schlaf" && kill -USR1 $$
 ) &
-waechter=$!
+mitnehmen $!
 
-xvfb_start "$arbeit" 1024x768 || { echo "FAIL: Xvfb did not start"; exit 1; }
+xvfb_bereit 1024x768
 QT_QPA_PLATFORM=xcb timeout --kill-after=10 $((dauer + 300)) "$programm" \
     >"$arbeit/programm.log" 2>&1 &
 prog=$!
+mitnehmen "$prog"
 
 # The visible windows of the program by their titles, one a line.
 fenster_namen() {
@@ -97,7 +81,6 @@ warte_auf "$titel" 30 || scheitern "no main window after the welcome dialog"
 sleep 0.5
 
 hauptfenster=$(xdotool search --onlyvisible --name "Telefongebühren ab" | head -1)
-wert() { awk -F: -v k="$1" '$1 ~ k {gsub(/ /, "", $2); print $2; exit}'; }
 innen=$(xwininfo -id "$hauptfenster")
 ox=$(wert "Absolute upper-left X" <<<"$innen") oy=$(wert "Absolute upper-left Y" <<<"$innen")
 echo "client area at $ox,$oy"

@@ -48,7 +48,11 @@ int ca_context_change_props(ca_context* c, ...) {
     (void)c;
     return 0;
 }
+/* With TG_PIEP_OHNE_KLANG set, no sound system answers. */
 int ca_context_open(ca_context* c) {
+    if (getenv("TG_PIEP_OHNE_KLANG")) {
+        return -1;
+    }
     c->offen = 1;
     return 0;
 }

@@ -82,15 +82,17 @@ private slots:
         QCOMPARE(w->windowTitle(),
                  QString::fromUtf8("Telefongebühren ab 1. Juli 1996 - Alle Angaben ohne Gewähr"));
         QCOMPARE(w->frameGeometry().topLeft(), QPoint(0, 0));
-        QVERIFY(w->width() >= 632 && w->height() >= 453);
-        QVERIFY(w->frameGeometry().width() <= 640 || w->width() == 632);
+        const QSize innen = anordnung::kleinsterInnenraum;
+        QVERIFY(w->width() >= innen.width() && w->height() >= innen.height());
+        QVERIFY(w->frameGeometry().width() <= anordnung::aussenGroesse.width() ||
+                w->width() == innen.width());
         QVERIFY(w->findChildren<QMenuBar*>().isEmpty());
         QWidget* client = rahmen->GetClientWindow();
         QVERIFY(dynamic_cast<TDrawWindow*>(client));
         QCOMPARE(client->geometry(), w->rect());
         // Enlarging or shrinking never makes the client area smaller than the controls need.
         w->resize(300, 200);
-        QVERIFY(w->width() >= 632 && w->height() >= 453);
+        QVERIFY(w->width() >= innen.width() && w->height() >= innen.height());
         // A fixed size, and so nothing to maximize.
         QCOMPARE(w->minimumSize(), w->maximumSize());
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));

@@ -34,18 +34,24 @@ class TastaturTest : public QObject {
         return 0;
     }
     bool gewaehlt(int id) const { return qobject_cast<QRadioButton*>(a->mitId(id))->isChecked(); }
-    QListWidget* liste() const { return qobject_cast<QListWidget*>(a->mitId(115)); }
-    QLineEdit* feld() const { return qobject_cast<QLineEdit*>(a->mitId(110)); }
-    const Zustand& zustand() const { return a->fenster->kern().zustand(); }
+    QListWidget* liste() const { return qobject_cast<QListWidget*>(a->liste()); }
+    QLineEdit* feld() const { return qobject_cast<QLineEdit*>(a->feld()); }
+    const Anzeige& anzeige() const { return a->fenster->anzeige(); }
     bool kostet(const QString& text) const {
         return QTest::qWaitFor([&] { return a->fenster->kostenText() == text; }, 2000);
     }
     // The request Werktage, "1) 9-12 Uhr", Region 200, 30 minutes, by clicks.
     void anfrage() const {
-        a->klick(103);
-        a->klick(113);
+        a->klick("Werktage");
+        a->klick("Region 200");
         feld()->setText("30");
         liste()->setCurrentRow(0);
+    }
+
+    // The free area between the cost line and the frame's bottom line.
+    QPoint unterDenKosten() const {
+        const QRect k = a->fenster->kostenBereich();
+        return {k.center().x(), (k.bottom() + anordnung::linien[3].von.y()) / 2};
     }
 
 private slots:
@@ -65,7 +71,7 @@ private slots:
         QCOMPARE(fokus(), 103);
         taste(Qt::Key_Space);
         QVERIFY(gewaehlt(103));
-        QCOMPARE(zustand().bild, std::int16_t{1});
+        QCOMPARE(anzeige().bild, std::int16_t{1});
         // The day types are one stop: the next is the duration field.
         taste(Qt::Key_Tab);
         QCOMPARE(fokus(), 110);
@@ -80,7 +86,7 @@ private slots:
         taste(Qt::Key_Down);
         QCOMPARE(fokus(), 113);
         QVERIFY(gewaehlt(113));
-        QCOMPARE(zustand().zone2, std::int16_t{3});
+        QCOMPARE(anzeige().zone, std::int16_t{3});
         taste(Qt::Key_Tab);
         QCOMPARE(fokus(), 115);
         // The first Down chooses the first time window.
@@ -94,10 +100,10 @@ private slots:
         taste(Qt::Key_Tab);
         QCOMPARE(fokus(), 109);
         taste(Qt::Key_Space);
-        QCOMPARE(zustand().stoppen, std::int16_t{1});
+        QVERIFY(anzeige().laeuft);
         QCOMPARE(fokus(), 116);
         taste(Qt::Key_Space);
-        QCOMPARE(zustand().stoppen, std::int16_t{0});
+        QVERIFY(!anzeige().laeuft);
         QCOMPARE(fokus(), 109);
         // "Stop" is disabled and no stop: then the other buttons, and round to the day types.
         for (int id : {102, 118, 108, 103}) {
@@ -122,11 +128,11 @@ private slots:
         anfrage();
         QVERIFY(kostet("16,68 DM"));
         // Stop first, while both are enabled, then Start and Stop twice.
-        a->mitId(116)->setFocus();
+        a->knopf("Stop")->setFocus();
         for (int runde = 0; runde < 5; ++runde) {
             const int vorher = fokus();
             TastaturTest::taste(static_cast<Qt::Key>(taste));
-            QCOMPARE(zustand().stoppen, std::int16_t(vorher == 109 ? 1 : 0));
+            QCOMPARE(anzeige().laeuft, vorher == 109);
             QCOMPARE(fokus(), vorher == 109 ? 116 : 109);
             QVERIFY(!QApplication::focusWidget()->isHidden());
             QVERIFY(QApplication::focusWidget()->isEnabled());
@@ -170,9 +176,9 @@ private slots:
             QCOMPARE(gewaehlt(id), id == nach);
         }
         if (zonen) {
-            QCOMPARE(zustand().zone2, std::int16_t(nach - 110));
+            QCOMPARE(anzeige().zone, std::int16_t(nach - 110));
         } else {
-            QCOMPARE(zustand().bild, std::int16_t(nach - 102));
+            QCOMPARE(anzeige().bild, std::int16_t(nach - 102));
             QCOMPARE(static_cast<std::size_t>(liste()->count()),
                      tarif::zeitfenster(std::int16_t(nach - 102)).size());
         }
@@ -207,7 +213,7 @@ private slots:
     // The empty list, as at start, shows that it has the focus.
     void leereListeZeigtFokus() {
         QCOMPARE(liste()->count(), 0);
-        a->mitId(103)->setFocus();
+        a->knopf("Werktage")->setFocus();
         QApplication::processEvents();
         const QImage ohne = liste()->grab().toImage();
         liste()->setFocus(Qt::TabFocusReason);
@@ -249,8 +255,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, taste);
         QFETCH(QString, danach);
-        a->klick(103);
-        a->klick(113);
+        a->klick("Werktage");
+        a->klick("Region 200");
         liste()->setCurrentRow(0);
         feld()->setFocus();
         QTest::keyClicks(feld(), text);
@@ -259,7 +265,7 @@ private slots:
         QCOMPARE(fokus(), 110);
         // The cost follows at once: units of 13 s at 0,12 DM.
         const int minuten = danach.toInt();
-        QCOMPARE(zustand().eingabe_in_zahl, minuten);
+        QCOMPARE(anzeige().dauer, minuten);
         const int pfennig = (minuten * 60 + 12) / 13 * 12;
         QCOMPARE(a->fenster->kostenText(),
                  QString("%1,%2 DM").arg(pfennig / 100).arg(pfennig % 100, 2, 10, QChar('0')));
@@ -329,10 +335,10 @@ private slots:
         QGuiApplication::clipboard()->clear();
         // The stopwatch has shown nothing yet: nothing to copy there, nor on the free area.
         QCOMPARE(menue(a->fenster->stoppuhrBereich().center()), QStringList{});
-        QCOMPARE(menue(QPoint(450, 460)), QStringList{});
-        a->klick(109);
+        QCOMPARE(menue(unterDenKosten()), QStringList{});
+        a->klick("Start");
         QTRY_VERIFY_WITH_TIMEOUT(!a->fenster->stoppuhrText().isEmpty(), 3000);
-        a->klick(116);
+        a->klick("Stop");
         const QString stand = a->fenster->stoppuhrText();
         QVERIFY2(QRegularExpression("^0 M\\. [0-9]+ S\\., 0,[0-9]{2} DM$").match(stand).hasMatch(),
                  qPrintable(stand));
@@ -343,22 +349,30 @@ private slots:
 
     // A double click on the figures copies them as well; elsewhere it copies nothing.
     void doppelklick_data() {
-        QTest::addColumn<QPoint>("ort");
+        QTest::addColumn<QString>("wo");
         QTest::addColumn<QString>("erwartet");
-        QTest::newRow("Kosten") << QPoint(440, 395) << "16,68 DM";
-        QTest::newRow("Stoppuhr") << QPoint(560, 412) << "Stoppuhr";
-        QTest::newRow("Tariftafel") << QPoint(250, 160) << "";
-        QTest::newRow("unter den Kosten") << QPoint(440, 460) << "";
+        QTest::newRow("Kosten") << "Kosten"
+                                << "16,68 DM";
+        QTest::newRow("Stoppuhr") << "Stoppuhr"
+                                  << "Stoppuhr";
+        QTest::newRow("Tariftafel") << "Tariftafel"
+                                    << "";
+        QTest::newRow("unter den Kosten") << "unter den Kosten"
+                                          << "";
     }
     void doppelklick() {
-        QFETCH(QPoint, ort);
+        QFETCH(QString, wo);
         QFETCH(QString, erwartet);
+        const QPoint ort = wo == "Kosten"       ? a->fenster->kostenBereich().center()
+                           : wo == "Stoppuhr"   ? a->fenster->stoppuhrBereich().center()
+                           : wo == "Tariftafel" ? anordnung::sichtbaresBild().center()
+                                                : unterDenKosten();
         anfrage();
         QVERIFY(kostet("16,68 DM"));
         if (erwartet == "Stoppuhr") {
-            a->klick(109);
+            a->klick("Start");
             QTRY_VERIFY_WITH_TIMEOUT(!a->fenster->stoppuhrText().isEmpty(), 3000);
-            a->klick(116);
+            a->klick("Stop");
             erwartet = a->fenster->stoppuhrText();
         }
         QTest::mouseDClick(a->fenster, Qt::LeftButton, {}, ort);

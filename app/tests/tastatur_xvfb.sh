@@ -3,31 +3,19 @@
 # makes the request Werktage, 30, Region 200, "1) 9-12 Uhr" with Space, Tab, digits and arrows
 # in the order of the Tab stops, copies the cost with Ctrl+C (read back from the clipboard),
 # starts and stops the stopwatch with Space, Space, and ends with Ctrl+Q and Yes.
-# Usage: tastatur_xvfb.sh PROGRAM WORK_DIR
+# The stopwatch's place comes from the build's table of positions, the tool ANORDNUNG.
+# Usage: tastatur_xvfb.sh PROGRAM WORK_DIR ANORDNUNG
 set -u
 programm=$1 arbeit=$2
+export ANORDNUNG=$3
 
-command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
-for werkzeug in xdotool xclip import convert compare; do
-    command -v "$werkzeug" >/dev/null || { echo "FAIL: $werkzeug is missing"; exit 1; }
-done
+source "$(dirname "$0")/../../scripts/e2e.sh"
+source "$(dirname "$0")/../../scripts/anordnung.sh"
 mkdir -p "$arbeit" && rm -f "$arbeit"/*.png
-
-source "$(dirname "$0")/../../scripts/xvfb.sh"
-prog=""
-aufraeumen() {
-    [ -n "$prog" ] && stop_process "$prog"
-    xvfb_stop
-}
-trap aufraeumen EXIT
-xvfb_start "$arbeit" || { echo "FAIL: Xvfb did not start"; exit 1; }
-
-scheitern() {
-    echo "FAIL: $*"
-    import -window root "$arbeit/fehler.png" 2>/dev/null
-    [ -s "$arbeit/programm.log" ] && sed 's/^/program: /' "$arbeit/programm.log"
-    exit 1
-}
+werkzeuge xdotool xclip import convert compare
+orte_pruefen stoppuhr
+read -r sx sy sb sh <<<"$(ort stoppuhr)"
+xvfb_bereit
 taste() { # KEY...: each key, then a moment for the program
     local k
     for k in "$@"; do
@@ -39,12 +27,13 @@ ablage() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
 # The stopwatch's two lines, cut from a screenshot, as NAME.png.
 stoppuhr() {
     import -window root "$arbeit/schirm.png" || scheitern "no screenshot"
-    convert "$arbeit/schirm.png" -crop "130x45+$((ox + 510))+$((oy + 380))" +repage "$arbeit/$1.png"
+    convert "$arbeit/schirm.png" -crop "${sb}x${sh}+$((ox + sx))+$((oy + sy))" +repage "$arbeit/$1.png"
 }
 unterschied() { compare -metric AE "$arbeit/$1.png" "$arbeit/$2.png" null: 2>&1; }
 
 QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/programm.log" 2>&1 &
 prog=$!
+mitnehmen "$prog"
 willkommen=$(wait_for_window "$prog" 20 "Telefontarife")
 [ -n "$willkommen" ] || scheitern "no welcome dialog"
 xdotool windowfocus --sync "$willkommen"
@@ -105,13 +94,5 @@ frage=$(wait_for_window "$prog" 10 "^Telefongebühren$")
 [ -n "$frage" ] || scheitern "Ctrl+Q asked nothing"
 xdotool windowfocus --sync "$frage" 2>/dev/null
 taste Return
-for _ in $(seq 100); do
-    kill -0 "$prog" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$prog" 2>/dev/null && scheitern "the program did not end after Ctrl+Q and Yes"
-wait "$prog"
-status=$?
-prog=""
-[ "$status" -eq 0 ] || scheitern "exit status $status"
+beendet "$prog" "Ctrl+Q and Yes"
 echo "PASS"

@@ -1,6 +1,6 @@
 """The limit passed while another program's window is in front: the program posts a desktop
 notification, and its own announcement "Dauer von 1 Minute erreicht" appears on AT-SPI once
-the main window is active again, not before. Text inserted through AT-SPI far past the end of
+the main window is active again, not before. Text pasted through AT-SPI far past the end of
 the duration field goes at its end. Run by zugang_xvfb.sh on a private session and
 accessibility bus beside meldungsdienst.py; arguments: the program's process id and the
 notification server's file."""
@@ -56,13 +56,17 @@ def main():
     aktion(liste.getChildAtIndex(0), "toggle", "select", "click", "press")
     feld = finden(haupt, pyatspi.ROLE_TEXT, "Dauer in Minuten")
     text = feld.queryEditableText()
+    # The clipboard's "0" pasted far past the end: at the end, without blanks up to the offset.
+    text.setTextContents("0")
+    pruefen(warte(lambda: feld.queryText().getText(0, -1) == "0"), "the field does not hold 0")
+    text.copyText(0, 1)
     text.setTextContents("1")
-    # Far past the end: at the end, without blanks up to the offset.
+    pruefen(warte(lambda: feld.queryText().getText(0, -1) == "1"), "the field does not hold 1")
     beginn = time.monotonic()
-    text.insertText(2**31 - 1, "0", 1)
+    text.pasteText(2**31 - 1)
     pruefen(warte(lambda: feld.queryText().getText(0, -1) == "10"),
             f"inserted past the end, the field holds {feld.queryText().characterCount} characters")
-    print(f"insertion at offset 2^31-1 answered in {time.monotonic() - beginn:.3f} s")
+    print(f"paste at offset 2^31-1 answered in {time.monotonic() - beginn:.3f} s")
     text.setTextContents("1")
     pruefen(warte(lambda: feld.queryText().getText(0, -1) == "1"), "the field does not hold 1")
 

@@ -3,44 +3,33 @@
 # Region 200 and 1 minute, Start just after a whole second of the program's clock
 # (CLOCK_BOOTTIME), then:
 #   stillstand: the program itself stopped with SIGSTOP from 59.5 s to 61.5 s, across the
-#               limit; its beeps are logged by a stand-in for the sound library preloaded into
-#               it (PROTOKOLL_LIB). It beeps once, after it continues, and never again.
+#               limit; its tones are logged by a stand-in for the sound library preloaded into
+#               it (PROTOKOLL_LIB). It sounds three, one after the other, after it continues,
+#               and never again.
+#   glocke:     undisturbed, with a sound library that cannot connect: three tones from 60 s,
+#               all as the platform's beep.
 #   pulse:      a real PulseAudio with a null sink, stopped with SIGSTOP from 59.3 s to 62 s:
 #               the program still shows the limit second, follows a click on "+" within half a
-#               second, and after the server continues, the next run's beep is heard on the
-#               null sink's monitor.
+#               second, and after the server continues, the next run's three tones are heard
+#               on the null sink's monitor.
 # The positions come from the build's table of them, the tool ANORDNUNG.
-# Usage: warnung_xvfb.sh PROGRAM PROTOKOLL_LIB ZEILENLESER ANORDNUNG WORK_DIR stillstand|pulse
+# Usage: warnung_xvfb.sh PROGRAM PROTOKOLL_LIB ZEILENLESER ANORDNUNG WORK_DIR stillstand|glocke|pulse
 set -u
 programm=$1 protokoll_lib=$2 zeilenleser=$3 arbeit=$5 art=$6
 export ANORDNUNG=$4
 hier=$(cd "$(dirname "$0")" && pwd)
 
-command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
-werkzeuge=(xdotool xwininfo import python3)
-[ "$art" = pulse ] && werkzeuge+=(pulseaudio pactl parec sox)
-for werkzeug in "${werkzeuge[@]}"; do
-    command -v "$werkzeug" >/dev/null || { echo "FAIL: $werkzeug is missing"; exit 1; }
-done
 rm -rf "$arbeit" && mkdir -p "$arbeit"
-
-source "$hier/../../scripts/xvfb.sh"
+source "$hier/../../scripts/e2e.sh"
 source "$hier/../../scripts/anordnung.sh"
+werkzeuge xdotool xwininfo import python3
+[ "$art" = pulse ] && werkzeuge pulseaudio pactl parec sox
 orte_pruefen Werktage Uhrzeit-Liste "Region 200" Dauer Start Stop + - kosten stoppuhr-zeit
-prog="" pulse="" aufnahme=""
-aufraeumen() {
+prog="" pulse=""
+# Whatever the test stopped goes on, so that it can end.
+nachher() {
     [ -n "$pulse" ] && kill -CONT "$pulse" 2>/dev/null
-    [ -n "$prog" ] && kill -CONT "$prog" 2>/dev/null && stop_process "$prog"
-    [ -n "$aufnahme" ] && stop_process "$aufnahme"
-    [ -n "$pulse" ] && stop_process "$pulse"
-    xvfb_stop
-}
-trap aufraeumen EXIT
-scheitern() {
-    echo "FAIL: $*"
-    [ -s "$arbeit/programm.log" ] && sed 's/^/program: /' "$arbeit/programm.log"
-    import -window root "$arbeit/fehler.png" 2>/dev/null
-    exit 1
+    [ -n "$prog" ] && kill -CONT "$prog" 2>/dev/null
 }
 
 # The seconds of CLOCK_BOOTTIME, the program's clock, and a wait until a given such time.
@@ -53,7 +42,7 @@ while time.clock_gettime(time.CLOCK_BOOTTIME) < t:
 }
 plus() { python3 -c "import sys; print('%.3f' % (float(sys.argv[1]) + float(sys.argv[2])))" "$1" "$2"; }
 
-xvfb_start "$arbeit" || scheitern "Xvfb did not start"
+xvfb_bereit
 mkdir -m 700 "$arbeit/laufzeit"
 export XDG_RUNTIME_DIR=$arbeit/laufzeit HOME=$arbeit QT_QPA_PLATFORM=xcb
 unset DBUS_SESSION_BUS_ADDRESS
@@ -65,6 +54,7 @@ if [ "$art" = pulse ]; then
         -L "module-native-protocol-unix socket=$sockel auth-anonymous=1" \
         -L "module-null-sink sink_name=stumm" >"$arbeit/pulse.log" 2>&1 &
     pulse=$!
+    mitnehmen "$pulse"
     export PULSE_SERVER=unix:$sockel
     for _ in $(seq 100); do
         pactl info >/dev/null 2>&1 && break
@@ -74,6 +64,7 @@ if [ "$art" = pulse ]; then
     vorspiel=()
 else
     export TG_PIEP_PROTOKOLL=$arbeit/piepe
+    [ "$art" = glocke ] && export TG_PIEP_OHNE_KLANG=1
     # A sound server to be found, which the stand-in stands for.
     export PULSE_SERVER=unix:$arbeit/kein-pulse.sock
     : >"$TG_PIEP_PROTOKOLL"
@@ -83,12 +74,12 @@ fi
 
 "${vorspiel[@]}" "$programm" >"$arbeit/programm.log" 2>&1 &
 prog=$!
+mitnehmen "$prog"
 wait_for_window "$prog" 20 "Telefontarife" >/dev/null || scheitern "no welcome dialog"
 xdotool key Return
 fenster=$(wait_for_window "$prog" 10 "Alle Angaben ohne") || scheitern "no main window"
 xdotool windowfocus --sync "$fenster"
 sleep 0.5
-wert() { awk -F: -v k="$1" '$1 ~ k {gsub(/ /, "", $2); print $2; exit}'; }
 innen=$(xwininfo -id "$fenster")
 ox=$(wert "Absolute upper-left X" <<<"$innen") oy=$(wert "Absolute upper-left Y" <<<"$innen")
 # klick "X Y": a click at a point of the client area.
@@ -133,19 +124,40 @@ lesen() { # NAME: the cost and time lines as they show now, in $arbeit/NAME.png
 n=$(starten) || scheitern "no start within its second"
 echo "run started in second $n"
 
+# toene ART FROM: the log holds three tones of ART (klang or glocke), the first at FROM s of the
+# run or later, each at least 0.3 s after the one before and all within 2 s of the first.
+toene() {
+    echo "tones: $(tr '\n' ' ' <"$TG_PIEP_PROTOKOLL")"
+    [ "$(grep -c . "$TG_PIEP_PROTOKOLL")" -eq 3 ] || scheitern "not three tones"
+    [ "$(grep -c "^$1 " "$TG_PIEP_PROTOKOLL")" -eq 3 ] || scheitern "not all tones were $1"
+    python3 - "$TG_PIEP_PROTOKOLL" "$n" "$2" <<'ENDE' || scheitern "the tones came at the wrong times"
+import sys
+zeiten = [int(z.split()[1]) / 1000 for z in open(sys.argv[1])]
+n, ab = float(sys.argv[2]), float(sys.argv[3])
+abstaende = [b - a for a, b in zip(zeiten, zeiten[1:])]
+print("from %.3f s of the run, %s s apart" % (zeiten[0] - n, ", ".join("%.3f" % a for a in abstaende)))
+sys.exit(not (zeiten[0] >= n + ab and all(a >= 0.3 for a in abstaende) and
+              zeiten[-1] - zeiten[0] <= 2))
+ENDE
+}
+
+if [ "$art" = glocke ]; then
+    bis "$(plus "$n" 59.8)"
+    [ -s "$TG_PIEP_PROTOKOLL" ] && scheitern "a tone before the limit: $(cat "$TG_PIEP_PROTOKOLL")"
+    bis "$(plus "$n" 64)"
+    toene glocke 60
+    echo "PASS"
+    exit 0
+fi
+
 if [ "$art" = stillstand ]; then
     bis "$(plus "$n" 59.5)"
     kill -STOP "$prog"
     [ -s "$TG_PIEP_PROTOKOLL" ] && scheitern "a beep before the limit: $(cat "$TG_PIEP_PROTOKOLL")"
     bis "$(plus "$n" 61.5)"
     kill -CONT "$prog"
-    bis "$(plus "$n" 64)"
-    echo "beeps: $(tr '\n' ' ' <"$TG_PIEP_PROTOKOLL")"
-    [ "$(grep -c . "$TG_PIEP_PROTOKOLL")" -eq 1 ] || scheitern "not exactly one beep"
-    grep -q "^klang " "$TG_PIEP_PROTOKOLL" || scheitern "the beep was not the sound system's"
-    bei=$(awk '{print $2 / 1000}' "$TG_PIEP_PROTOKOLL")
-    python3 -c "import sys; sys.exit(not float(sys.argv[1]) >= float(sys.argv[2]) + 61.5)" \
-        "$bei" "$n" || scheitern "the beep came at $bei, before the program continued"
+    bis "$(plus "$n" 65)"
+    toene klang 61.5
     zeilen=$(lesen danach)
     echo "$zeilen"
     grep -qx "zeit=1 M\. [3-5] S\." <<<"$zeilen" || scheitern "the stopwatch does not go on"
@@ -181,7 +193,7 @@ kill -CONT "$pulse"
 sleep 1
 kill -0 "$prog" 2>/dev/null || scheitern "the program ended"
 
-# The next run, of 1 minute again: its beep through the server, recorded from the monitor.
+# The next run, of 1 minute again: its tones through the server, recorded from the monitor.
 klick "$stop"
 sleep 0.3
 klick "$minus"
@@ -192,6 +204,7 @@ bis "$(plus "$n" 56)"
 parec -d stumm.monitor --raw --format=s16le --rate=44100 --channels=1 >"$arbeit/aufnahme.raw" \
     2>"$arbeit/parec.log" &
 aufnahme=$!
+mitnehmen "$aufnahme"
 bis "$(plus "$n" 64)"
 stop_process "$aufnahme"
 aufnahme=""
@@ -203,4 +216,22 @@ python3 -c "import sys; sys.exit(not float(sys.argv[1]) >= 4)" "${laenge:-0}" ||
     scheitern "the monitor was not recorded"
 python3 -c "import sys; sys.exit(not float(sys.argv[1]) > 0.01)" "${spitze:-0}" ||
     scheitern "the beep of the next run was not heard"
+# The tones as heard: stretches of sound, apart by more than 0.15 s of silence.
+python3 - "$arbeit/aufnahme.raw" <<'ENDE' || scheitern "not three separate tones heard"
+import array, sys
+proben = array.array("h")
+with open(sys.argv[1], "rb") as f:
+    proben.frombytes(f.read())
+rate, schwelle, stille = 44100, 300, int(0.15 * 44100)
+toene, letzte = [], None
+for i, p in enumerate(proben):
+    if abs(p) > schwelle:
+        if letzte is None or i - letzte > stille:
+            toene.append([i, i])
+        toene[-1][1] = i
+        letzte = i
+print("heard %d tones: %s" % (len(toene), ", ".join(
+    "%.2f-%.2f s" % (a / rate, b / rate) for a, b in toene)))
+sys.exit(len(toene) != 3)
+ENDE
 echo "PASS"

@@ -1,15 +1,6 @@
 # Helpers for driving the Windows program under Wine on Xvfb; sourced by the tests after
-# scripts/xvfb.sh. They set and use ox, oy: the main window's top left on the screen.
+# scripts/e2e.sh. They set and use ox, oy: the main window's top left on the screen.
 tg_quellen="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-
-# warte_auf_fenster NAME [TENTHS]: prints the id of a visible window whose title has NAME.
-warte_auf_fenster() {
-    for _ in $(seq "${2:-300}"); do
-        xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 | grep . && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 # taste NAME KEY: presses KEY in the window titled NAME. Without a window manager nobody gives
 # Wine's windows the keyboard focus, so the test does.
@@ -49,16 +40,11 @@ klick() {
     sleep 0.3
 }
 
-# beenden PID: "Ende" and Yes, the default answer, in the question titled "Telefongebühren"; the status of the program, 124 when it
-# did not end within 15 s.
+# beenden PID: "Ende" and Yes, the default answer, in the question titled "Telefongebühren";
+# the program must end within 15 s, with status 0.
 beenden() {
-    klick Ende || return 1
+    klick Ende || scheitern "no click on Ende"
     sleep 0.5
     taste "^Telefongebühren$" Return
-    for _ in $(seq 150); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$1" 2>/dev/null && return 124
-    wait "$1"
+    beendet "$1" "Ende and Yes" 150
 }

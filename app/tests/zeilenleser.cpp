@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include "anordnung.h"
 #include "glyphenleser.h"
 #include "schriften.h"
 
@@ -24,8 +25,8 @@ int main(int argc, char* argv[]) {
     if (bildschirm.isNull()) {
         return 1;
     }
-    const QImage bild =
-        bildschirm.copy(QString(argv[2]).toInt(), QString(argv[3]).toInt(), 640, 480);
+    const QImage bild = bildschirm.copy(QRect(
+        QPoint(QString(argv[2]).toInt(), QString(argv[3]).toInt()), anordnung::aussenGroesse));
     const auto& s = schriften::nachZellhoehe("Times New Roman", 20);
     const Glyphenleser leser(s, 1);
     QTextStream aus(stdout);

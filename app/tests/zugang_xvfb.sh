@@ -4,11 +4,13 @@
 #   atspi: runs zugang_atspi.py against it (roles, names, groups, actions through AT-SPI).
 #   orca:  runs Orca headless, drives the program by keyboard alone and checks what Orca spoke
 #          (its debug log has each utterance as a "SPEECH OUTPUT" line).
+#   anfragen: runs anfragen_atspi.py against it (requests at the ends of the text, padded
+#          insertions, presses behind a modal dialog, each answered at once).
 #   warnung: runs warnung_atspi.py beside a desktop notification server of its own
 #          (meldungsdienst.py): the limit passed behind another program's window.
 # Both fail when the program writes an accessibility warning. ANORDNUNG, the build's table of
 # the controls' positions, tells zugang_atspi.py where the controls must be.
-# Usage: zugang_xvfb.sh PROGRAM ANORDNUNG WORK_DIR atspi|orca|warnung
+# Usage: zugang_xvfb.sh PROGRAM ANORDNUNG WORK_DIR atspi|orca|warnung|anfragen
 set -u
 programm=$1 anordnung=$2 arbeit=$3 art=$4
 hier=$(cd "$(dirname "$0")" && pwd)
@@ -33,23 +35,9 @@ if [ -z "${TG_PRIVATER_BUS:-}" ]; then
     TG_PRIVATER_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2>"$arbeit/bus.log"
 fi
 
-source "$hier/../../scripts/xvfb.sh"
+source "$hier/../../scripts/e2e.sh"
 prog="" orca=""
-aufraeumen() {
-    [ -n "$prog" ] && stop_process "$prog"
-    [ -n "$orca" ] && stop_process "$orca"
-    [ -n "${skript:-}" ] && stop_process "$skript"
-    [ -n "${dienst:-}" ] && stop_process "$dienst"
-    xvfb_stop
-}
-trap aufraeumen EXIT
-scheitern() {
-    echo "FAIL: $*"
-    [ -s "$arbeit/programm.log" ] && sed 's/^/program: /' "$arbeit/programm.log"
-    exit 1
-}
-
-xvfb_start "$arbeit" || scheitern "Xvfb did not start"
+xvfb_bereit
 mkdir -m 700 "$arbeit/laufzeit"
 export XDG_RUNTIME_DIR=$arbeit/laufzeit XDG_CONFIG_HOME=$arbeit/config XDG_DATA_HOME=$arbeit/daten
 export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -57,6 +45,7 @@ export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 starten() {
     "$programm" >"$arbeit/programm.log" 2>&1 &
     prog=$!
+    mitnehmen "$prog"
 }
 ohneWarnungen() {
     ! grep -iE "accessib|fix my children" "$arbeit/programm.log" ||
@@ -67,6 +56,7 @@ if [ "$art" = warnung ]; then
     # A notification server of the test's own on the private session bus.
     /usr/bin/python3 "$hier/meldungsdienst.py" "$arbeit/meldungen" 2>"$arbeit/meldungsdienst.log" &
     dienst=$!
+    mitnehmen "$dienst"
     for _ in $(seq 100); do
         [ -e "$arbeit/meldungen.bereit" ] && break
         sleep 0.1
@@ -83,6 +73,19 @@ fi
 if [ "$art" = atspi ]; then
     starten
     /usr/bin/python3 "$hier/zugang_atspi.py" "$prog" "$anordnung" 2>&1 || scheitern "AT-SPI checks"
+    ohneWarnungen
+    echo "PASS"
+    exit 0
+fi
+
+if [ "$art" = anfragen ]; then
+    # The registry starts at the first request on the bus; on a busy machine that request may
+    # time out and leave its client without the desktop. A client of its own takes that.
+    /usr/bin/python3 -c "import pyatspi; pyatspi.Registry.getDesktop(0).childCount" \
+        >/dev/null 2>&1 || true
+    starten
+    /usr/bin/python3 "$hier/anfragen_atspi.py" "$prog" 2>&1 ||
+        scheitern "AT-SPI requests at the edges"
     ohneWarnungen
     echo "PASS"
     exit 0
@@ -123,9 +126,11 @@ pgrep -u "$(id -u)" -x orca >/dev/null && scheitern "another Orca of this user k
 # a terminal: it writes to the terminal of `script`, which copies every line to the log at once.
 SHELL=/bin/sh script -qfec "exec orca --debug-file=/dev/stdout" "$log" >/dev/null 2>&1 &
 skript=$!
+mitnehmen "$skript"
 orca=$skript
 warte "Screen reader on" 20
 orca=$(pgrep -P "$skript" -x orca) || scheitern "Orca did not start"
+mitnehmen "$orca"
 starten
 warte "Telefontarife ab 1. Juli 1996 dialog" 20
 markieren

@@ -5,8 +5,8 @@
 namespace {
 
 void einrichten(Rechenkern& kern, Testeingaben& fenster, bool stoppuhr) {
-    kern.zustand().bild = 1;
-    kern.zustand().zone2 = 3;
+    kern.tagesart(1);
+    kern.zone(3);
     fenster.auswahl = 0;
     fenster.feld = "30";
     if (stoppuhr) {

@@ -50,8 +50,8 @@ std::string tick(Rechenkern& kern, const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     const std::string text(reinterpret_cast<const char*>(daten), groesse);
     Rechenkern kern;
-    kern.zustand().bild = 1;
-    kern.zustand().zone2 = 3;
+    kern.tagesart(1);
+    kern.zone(3);
     // The first tick sees the text; the second what the first left in the field.
     tick(kern, tick(kern, text));
     return 0;

@@ -10,8 +10,8 @@ struct Aufbau {
     Rechenkern kern;
 
     Aufbau(std::int16_t bild, std::int16_t zone, std::int16_t auswahl, std::string feld) {
-        kern.zustand().bild = bild;
-        kern.zustand().zone2 = zone;
+        kern.tagesart(bild);
+        kern.zone(zone);
         fenster.auswahl = auswahl;
         fenster.feld = std::move(feld);
     }
@@ -34,6 +34,8 @@ class BerechnungTest : public QObject {
 private slots:
     void dauerAusDemFeld_data();
     void dauerAusDemFeld();
+    void dauerSchritt_data();
+    void dauerSchritt();
     void kostenDerAnfrage_data();
     void kostenDerAnfrage();
     void ohneAuswahlBleibtDieLetzteAnzeige();
@@ -75,6 +77,41 @@ void BerechnungTest::dauerAusDemFeld() {
         QCOMPARE(a.letzter.feldLeeren, geleert);
         QVERIFY(!a.letzter.piepen);
     }
+}
+
+void BerechnungTest::dauerSchritt_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("schritt");
+    QTest::addColumn<int>("minuten");
+    QTest::addColumn<bool>("geaendert");
+
+    QTest::newRow("plus") << QByteArray("30") << 1 << 31 << true;
+    QTest::newRow("minus") << QByteArray("30") << -1 << 29 << true;
+    QTest::newRow("ten up") << QByteArray("30") << 10 << 40 << true;
+    QTest::newRow("ten up held at 545") << QByteArray("540") << 10 << 545 << true;
+    QTest::newRow("plus at 545") << QByteArray("545") << 1 << 545 << false;
+    QTest::newRow("minus at 0") << QByteArray("0") << -1 << 0 << false;
+    QTest::newRow("ten down held at 0") << QByteArray("4") << -10 << 0 << true;
+    QTest::newRow("letters count as 0") << QByteArray("abc") << 1 << 1 << true;
+    QTest::newRow("out of range counts as 0") << QByteArray("600") << -1 << 0 << false;
+}
+
+// A step starts from the minutes the last tick counted and stays within 0 to 545; the next
+// tick reads what the window wrote into the field.
+void BerechnungTest::dauerSchritt() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, schritt);
+    QFETCH(int, minuten);
+    QFETCH(bool, geaendert);
+
+    Aufbau a(1, 3, 0, text.toStdString());
+    a.tick();
+    QCOMPARE(a.kern.dauerSchritt(static_cast<std::int16_t>(schritt)), geaendert);
+    QCOMPARE(int{a.kern.anzeige().dauer}, minuten);
+    a.fenster.feld = std::to_string(minuten);
+    a.tick();
+    QCOMPARE(int{a.kern.anzeige().dauer}, minuten);
+    QCOMPARE(a.kern.zustand().eingabe_in_zahl2, static_cast<float>(minuten * 60));
 }
 
 void BerechnungTest::kostenDerAnfrage_data() {
@@ -139,10 +176,10 @@ void BerechnungTest::ohneAuswahlBleibtDieLetzteAnzeige() {
 void BerechnungTest::eingabenWirkenBeimNaechstenTick() {
     Aufbau a(1, 1, 0, "30");
     QCOMPARE(a.tick(), QString("2,40 DM"));
-    a.kern.zustand().zone2 = 3;
+    a.kern.zone(3);
     QCOMPARE(a.kosten(), QString("2,40 DM"));
     QCOMPARE(a.tick(), QString("16,68 DM"));
-    a.kern.zustand().bild = 2;
+    a.kern.tagesart(2);
     a.fenster.auswahl = -1;
     QCOMPARE(a.tick(), QString("16,68 DM"));
     QCOMPARE(int{a.kern.anzeige().bild}, 2);

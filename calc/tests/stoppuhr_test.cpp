@@ -13,8 +13,8 @@ struct Stoppuhr {
     int piepser = 0;
 
     explicit Stoppuhr(std::string feld = "", std::int16_t zone = 1) {
-        kern.zustand().bild = 1;
-        kern.zustand().zone2 = zone;
+        kern.tagesart(1);
+        kern.zone(zone);
         fenster.auswahl = 0;
         fenster.feld = std::move(feld);
     }
@@ -152,7 +152,7 @@ void StoppuhrTest::ohneAuswahlStehtDieAnzeige() {
     s.fenster.auswahl = -1;
     s.start();
     QCOMPARE(s.bei(100), QString());
-    s.kern.zustand().bild = 2; // a new day type empties the list
+    s.kern.tagesart(2); // a new day type empties the list
     QCOMPARE(s.bei(200), QString());
     s.fenster.auswahl = 1; // "2) 21-5 Uhr", City: 240 s a unit
     QCOMPARE(s.bei(250), QString("4 M. 10 S., 0,24 DM"));
@@ -174,7 +174,7 @@ void StoppuhrTest::zonenwechselBepreistNeu() {
     Stoppuhr s;
     s.start();
     QCOMPARE(s.bei(30), QString("0 M. 30 S., 0,12 DM"));
-    s.kern.zustand().zone2 = 3; // 13 s a unit: 30 s are 3 units
+    s.kern.zone(3); // 13 s a unit: 30 s are 3 units
     QCOMPARE(s.bei(30), QString("0 M. 30 S., 0,36 DM"));
 }
 

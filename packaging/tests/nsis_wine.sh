@@ -15,21 +15,9 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset WINEPATH
 wine=/usr/lib/wine/wine64
 
-source "$quellen/scripts/xvfb.sh"
+source "$quellen/scripts/e2e.sh"
 source "$quellen/app/tests/wine_fenster.sh"
-prog=""
-aufraeumen() {
-    [ -n "$prog" ] && kill "$prog" 2>/dev/null
-    /usr/lib/wine/wineserver -k 2>/dev/null
-    xvfb_stop
-    wait 2>/dev/null
-}
-trap aufraeumen EXIT
-scheitern() {
-    echo "FAIL: $*"
-    [ -n "${DISPLAY:-}" ] && import -window root "$arbeit/fehler.png" 2>/dev/null
-    exit 1
-}
+nachher() { /usr/lib/wine/wineserver -k 2>/dev/null; }
 windows_pfad() { local p=${1//\//\\}; echo "Z:$p"; }
 # Runs a Windows program and waits until every process of the prefix has ended, as the
 # uninstaller goes on in a copy of itself.
@@ -42,7 +30,7 @@ ausfuehren() {
 # The Start menu's entries and folder of the program.
 startmenue() { find "$WINEPREFIX/drive_c" -ipath '*/start menu/*' -iname '*telefongeb*' 2>/dev/null; }
 
-xvfb_start "$arbeit" 1024x768 || scheitern "Xvfb did not start"
+xvfb_bereit 1024x768
 ausfuehren wineboot -i || scheitern "no Wine prefix"
 
 ausfuehren "$(windows_pfad "$installer")" /S || scheitern "the installer failed"
@@ -61,16 +49,13 @@ echo "installed $(find "$ordner" -type f | wc -l) files, $(du -sk "$ordner" | cu
 # The program from its Start-menu entry; start passes on its exit status.
 "$wine" start /wait /unix "$eintrag" </dev/null >"$arbeit/programm.log" 2>&1 &
 prog=$!
+mitnehmen "$prog"
 warte_auf_fenster "Telefontarife" >/dev/null || scheitern "the installed program shows no welcome dialog"
 taste "Telefontarife" Return || scheitern "no welcome dialog to close"
 fenster=$(warte_auf_fenster "Telefongebühren") || scheitern "the installed program shows no main window"
 sleep 1
 fenster_ecke "$fenster" || scheitern "no window $fenster"
 beenden "$prog"
-status=$?
-prog=""
-[ "$status" -ne 124 ] || scheitern "the installed program did not end after Ende and Yes"
-[ "$status" -eq 0 ] || scheitern "the installed program ended with status $status"
 /usr/lib/wine/wineserver -w
 
 ausfuehren "$(windows_pfad "$ordner")\\Uninstall.exe" /S || scheitern "the uninstaller failed"

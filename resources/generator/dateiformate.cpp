@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <string_view>
+
+#include <QBuffer>
+#include <QImage>
 
 namespace bilder {
 
@@ -17,12 +19,6 @@ void le16(Bytes& b, std::uint32_t v) {
 void le32(Bytes& b, std::uint32_t v) {
     le16(b, v & 0xFFFF);
     le16(b, v >> 16);
-}
-
-void be32(Bytes& b, std::uint32_t v) {
-    for (int s = 24; s >= 0; s -= 8) {
-        b.push_back(static_cast<unsigned char>((v >> s) & 0xFF));
-    }
 }
 
 std::uint32_t zeilenlaenge(int breite, int bitsProPixel) {
@@ -66,14 +62,6 @@ void dib(Bytes& b, const Raster& r, int bitsProPixel, std::uint32_t hoeheImKopf)
     }
 }
 
-void pngBlock(Bytes& datei, std::string_view typ, const Bytes& inhalt) {
-    be32(datei, static_cast<std::uint32_t>(inhalt.size()));
-    Bytes geprueft(typ.begin(), typ.end());
-    geprueft.insert(geprueft.end(), inhalt.begin(), inhalt.end());
-    datei.insert(datei.end(), geprueft.begin(), geprueft.end());
-    be32(datei, crc32(geprueft));
-}
-
 } // namespace
 
 Bytes bmpDatei(const Raster& r, int bitsProPixel) {
@@ -110,67 +98,27 @@ Bytes icoDatei(const Raster& r) {
     return b;
 }
 
+Bytes pngDatei(const QImage& bild) {
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    if (bild.isNull() || !bild.save(&puffer, "PNG", 0)) {
+        return {};
+    }
+    return Bytes(daten.begin(), daten.end());
+}
+
 Bytes pngDatei(const Raster& r, int breite, int hoehe) {
     breite = std::max(breite, 1);
     hoehe = std::max(hoehe, 1);
-    Bytes roh;
+    QImage bild(breite, hoehe, QImage::Format_RGB888);
     for (int y = 0; y < hoehe; ++y) {
-        roh.push_back(0);
         for (int x = 0; x < breite; ++x) {
             const Rgb c = rgb(r.pixel(x * r.breite() / breite, y * r.hoehe() / hoehe));
-            roh.insert(roh.end(), {c.r, c.g, c.b});
+            bild.setPixel(x, y, qRgb(c.r, c.g, c.b));
         }
     }
-    Bytes zlib = {0x78, 0x01};
-    constexpr std::size_t blockGroesse = 65535;
-    for (std::size_t anfang = 0; anfang < roh.size() || anfang == 0; anfang += blockGroesse) {
-        const std::size_t laenge = std::min(blockGroesse, roh.size() - anfang);
-        const bool letzter = anfang + laenge >= roh.size();
-        zlib.push_back(letzter ? 1 : 0);
-        le16(zlib, static_cast<std::uint32_t>(laenge));
-        le16(zlib, static_cast<std::uint32_t>(~laenge & 0xFFFF));
-        zlib.insert(zlib.end(), roh.begin() + static_cast<std::ptrdiff_t>(anfang),
-                    roh.begin() + static_cast<std::ptrdiff_t>(anfang + laenge));
-    }
-    be32(zlib, adler32(roh));
-
-    Bytes kopf;
-    be32(kopf, static_cast<std::uint32_t>(breite));
-    be32(kopf, static_cast<std::uint32_t>(hoehe));
-    kopf.insert(kopf.end(), {8, 2, 0, 0, 0});
-    Bytes datei = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    pngBlock(datei, "IHDR", kopf);
-    pngBlock(datei, "IDAT", zlib);
-    pngBlock(datei, "IEND", {});
-    return datei;
-}
-
-std::uint32_t crc32(std::span<const unsigned char> daten) {
-    static const auto tabelle = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) {
-                c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            }
-            t[n] = c;
-        }
-        return t;
-    }();
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (unsigned char byte : daten) {
-        c = tabelle[(c ^ byte) & 0xFF] ^ (c >> 8);
-    }
-    return c ^ 0xFFFFFFFFu;
-}
-
-std::uint32_t adler32(std::span<const unsigned char> daten) {
-    std::uint32_t a = 1, b = 0;
-    for (unsigned char byte : daten) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
-    }
-    return (b << 16) | a;
+    return pngDatei(bild);
 }
 
 } // namespace bilder

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "raster.h"
+
+class QImage;
 
 // The file formats the pictures and the icon are stored in. Every palette begins with the
 // standard 16-colour VGA palette, so a pixel's palette index is its `Farbe`.
@@ -19,11 +20,10 @@ Bytes bmpDatei(const Raster& r, int bitsProPixel);
 // A Windows icon file with one 4-bit image and an empty AND mask (every pixel opaque).
 Bytes icoDatei(const Raster& r);
 
-// A PNG file (8-bit RGB, stored deflate blocks) of `r` scaled to `breite` × `hoehe` by
-// taking the nearest pixel.
+// A PNG file of `bild`, through Qt's writer at its strongest compression: every PNG the
+// generator writes.
+Bytes pngDatei(const QImage& bild);
+// A PNG file (8-bit RGB) of `r` scaled to `breite` × `hoehe` by taking the nearest pixel.
 Bytes pngDatei(const Raster& r, int breite, int hoehe);
-
-std::uint32_t crc32(std::span<const unsigned char> daten);
-std::uint32_t adler32(std::span<const unsigned char> daten);
 
 } // namespace bilder

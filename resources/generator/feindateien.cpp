@@ -1,6 +1,5 @@
 #include "feindateien.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <cstdio>
 #include <string>
@@ -56,16 +55,6 @@ std::string pfaddaten(const QPainterPath& p) {
 }
 
 } // namespace
-
-Bytes pngMitPalette(const QImage& bild) {
-    QByteArray daten;
-    QBuffer puffer(&daten);
-    puffer.open(QIODevice::WriteOnly);
-    if (bild.isNull() || !bild.save(&puffer, "PNG", 0)) {
-        return {};
-    }
-    return Bytes(daten.begin(), daten.end());
-}
 
 Bytes symbolSvg(const Umrisse& umrisse) {
     const std::string g = std::to_string(symbolGroesse);

@@ -8,9 +8,6 @@
 // The files of the pictures at a higher density, written with Qt.
 namespace bilder {
 
-// A compressed PNG file of a picture with its palette.
-Bytes pngMitPalette(const QImage& bild);
-
 // The program icon as SVG on a canvas of its plain size: the bands and the triangle as
 // shapes, the lettering as the outlines it is drawn with.
 Bytes symbolSvg(const Umrisse& umrisse);

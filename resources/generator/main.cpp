@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
         gut = schreibe(ziel / (std::to_string(bild) + ".bmp"), datei) && gut;
         einbettung.bilder.push_back(datei);
         for (int faktor : {2, 3}) {
-            const Bytes fein = pngMitPalette(tafelbild(t, faktor, umrisse));
+            const Bytes fein = pngDatei(tafelbild(t, faktor, umrisse));
             const std::string name = std::to_string(bild) + "@" + std::to_string(faktor) + "x.png";
             gut = !fein.empty() && schreibe(ziel / name, fein) && gut;
         }
@@ -96,8 +96,8 @@ int main(int argc, char** argv) {
     const Raster symbol = programmsymbol();
     einbettung.symbol = icoDatei(symbol);
     gut = schreibe(ziel / "programm.ico", einbettung.symbol) && gut;
-    const Bytes symbol2x = pngMitPalette(symbolbild(2, umrisse));
-    const Bytes symbol3x = pngMitPalette(symbolbild(3, umrisse));
+    const Bytes symbol2x = pngDatei(symbolbild(2, umrisse));
+    const Bytes symbol3x = pngDatei(symbolbild(3, umrisse));
     gut = !symbol2x.empty() && !symbol3x.empty() && schreibe(ziel / "programm@2x.png", symbol2x) &&
           schreibe(ziel / "programm@3x.png", symbol3x) && gut;
     // The theme's folder for screens of twice the density, and the drawing at any size.

@@ -85,8 +85,8 @@ void EinbettungTest::feineDateien() {
         dibleser::lies(std::filesystem::path(TG_RESSOURCEN_DIR) / datei.toStdString());
     QVERIFY(!gespeichert.empty());
     const auto neu =
-        bilder::pngMitPalette(id == 0 ? bilder::symbolbild(faktor, umrisse)
-                                      : bilder::tafelbild(*bilder::tafel(id), faktor, umrisse));
+        bilder::pngDatei(id == 0 ? bilder::symbolbild(faktor, umrisse)
+                                 : bilder::tafelbild(*bilder::tafel(id), faktor, umrisse));
     QVERIFY(neu == gespeichert);
 }
 

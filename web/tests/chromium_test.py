@@ -94,7 +94,7 @@ def bilder(seite, w, arbeit, skala=1):
     """Each day type's tariff table as far as the window shows it, against the generator's
     picture for the page's density."""
     referenzen = os.environ["TG_BILDER"]
-    x, y, bw, bh = w.ort("bild")
+    x, y, bw, bh = w.ort("tarifbild")
     # The part inside the client area: the picture starts left of and above it.
     sichtbar = (-x, -y, bw + x, bh + y)
     tagesarten = ["Werktage", "Sa./So.", "Feiertage, 24.12-26.12, 1.1",

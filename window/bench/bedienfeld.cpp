@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
         }
         w->setGeometry(s.rechteck);
     }
-    fenster.resize(640, 480);
+    fenster.resize(anordnung::aussenGroesse);
     fenster.move(0, 0);
     fenster.show();
     return QApplication::exec();

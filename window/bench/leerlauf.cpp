@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "anordnung.h"
+
 class Leerlauf : public QWidget {
 protected:
     void timerEvent(QTimerEvent*) override {}
@@ -12,7 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication qt(argc, argv);
     Leerlauf w;
     w.setWindowTitle("Leerlauf");
-    w.resize(640, 480);
+    w.resize(anordnung::aussenGroesse);
     w.move(0, 0);
     w.show();
     w.startTimer(10);

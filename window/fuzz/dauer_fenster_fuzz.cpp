@@ -20,7 +20,6 @@
 
 #include "dauermodell.h"
 #include "fensterzugang.h"
-#include "zustand.h"
 
 namespace {
 
@@ -179,7 +178,7 @@ public:
         pruefen(
             feld.text() == m.text,
             QString("field holds \"%1\", not \"%2\"").arg(feld.text().left(80), m.text.left(80)));
-        pruefen(f.zustand().eingabe_in_zahl == m.gezaehlt, "counts the wrong minutes");
+        pruefen(f.gezaehlt() == m.gezaehlt, "counts the wrong minutes");
     }
 
 private:
@@ -201,9 +200,7 @@ private:
             m.text.clear();
         }
         m.gezaehlt = erwartet.value_or(0);
-        const auto& z = f.zustand();
-        pruefen(z.bild == 1 && z.zone2 == 3 && z.tarifzeit == 0 && z.stoppen == 0,
-                "the request changed");
+        pruefen(f.wieAngefragt(), "the request changed");
         const QString zeile = QString::fromStdString(dauermodell::kostenzeile(m.gezaehlt, 13));
         pruefen(f.kostenzeile() == zeile,
                 QString("shows \"%1\", not \"%2\"").arg(f.kostenzeile(), zeile));

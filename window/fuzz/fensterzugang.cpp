@@ -50,6 +50,10 @@ bool Fensterzugang::rechnetSofort() const {
 QString Fensterzugang::kostenzeile() {
     return teile->fenster->kostenText();
 }
-const Zustand& Fensterzugang::zustand() {
-    return teile->fenster->kern().zustand();
+int Fensterzugang::gezaehlt() {
+    return teile->fenster->anzeige().dauer;
+}
+bool Fensterzugang::wieAngefragt() {
+    const Anzeige& a = teile->fenster->anzeige();
+    return a.bild == 1 && a.zone == 3 && teile->fenster->auswahlIndex() == 0 && !a.laeuft;
 }

@@ -48,14 +48,17 @@ private slots:
     }
 
     // The tariff table shows as it is drawn for this ratio, each of its pixels one device
-    // pixel, from (-5, -5) on as far as the window shows it.
+    // pixel, from its corner on as far as the window shows it.
     void tafelPixelgenau() {
         const QImage bild = ohneVerhaeltnis(tarifbild(1, r));
         const QImage fenster = ohneVerhaeltnis(a->fenster->grab().toImage());
-        const int sichtbarBreite = ab(504, r) - 2, sichtbarHoehe = ab(323, r) - 2;
+        const QRect sichtbar = anordnung::sichtbaresBild();
+        const int sichtbarBreite = ab(sichtbar.width(), r) - 2;
+        const int sichtbarHoehe = ab(sichtbar.height(), r) - 2;
         QString gefunden;
         int wenigste = INT_MAX;
-        for (int o : {static_cast<int>(std::floor(-5 * r)), static_cast<int>(std::ceil(-5 * r))}) {
+        const qreal ecke = anordnung::bildEcke.x() * r;
+        for (int o : {static_cast<int>(std::floor(ecke)), static_cast<int>(std::ceil(ecke))}) {
             int abweichend = 0;
             for (int y = 0; y < sichtbarHoehe; ++y) {
                 for (int x = 0; x < sichtbarBreite; ++x) {
@@ -70,10 +73,13 @@ private slots:
     // The time-window list's border is whole on its four sides: as wide as a pixel rounded
     // to whole device pixels, of one colour along each side's whole length.
     void listenrandGanz() {
-        QWidget* liste = a->mitId(115);
+        QWidget* liste = a->liste();
         const QRect g = liste->geometry();
-        QCOMPARE(g, QRect(282, 386, 100, 50));
-        a->klick(103);
+        const auto zeile =
+            std::find_if(anordnung::steuerelemente.begin(), anordnung::steuerelemente.end(),
+                         [](const auto& s) { return s.art == anordnung::Art::Liste; });
+        QCOMPARE(g, zeile->rechteck);
+        a->klick("Werktage");
         QTest::qWait(20);
         const QImage fenster = ohneVerhaeltnis(a->fenster->grab().toImage());
         const int w = std::max(1, static_cast<int>(std::lround(r)));
@@ -121,8 +127,8 @@ private slots:
 
     // Whole rows: of six time windows three show, and nothing of the fourth.
     void ganzeZeilen() {
-        auto* liste = static_cast<QListWidget*>(a->mitId(115));
-        a->klick(103);
+        auto* liste = static_cast<QListWidget*>(a->liste());
+        a->klick("Werktage");
         QTest::qWait(20);
         QCOMPARE(liste->count(), 6);
         const QRect sicht = liste->viewport()->geometry().translated(liste->pos());

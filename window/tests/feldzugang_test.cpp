@@ -20,7 +20,7 @@ class FeldZugangTest : public QObject {
 private slots:
     void init() {
         a = std::make_unique<Fensteraufbau>();
-        feld = qobject_cast<QLineEdit*>(a->mitId(110));
+        feld = qobject_cast<QLineEdit*>(a->feld());
     }
     void cleanup() { a.reset(); }
 

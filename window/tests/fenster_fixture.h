@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -23,11 +24,26 @@
 // the test moves it, so the stopwatch shows exactly what the test sets.
 class Uhrfenster : public TDrawWindow {
 public:
-    explicit Uhrfenster(Vorlagensuche vorlagen = nullptr) : TDrawWindow(nullptr, vorlagen) {}
+    explicit Uhrfenster(Vorlagensuche vorlagen = nullptr) : TDrawWindow(nullptr, vorlagen) {
+        // After the window's own Start, which read the clock.
+        for (auto* knopf : findChildren<QAbstractButton*>()) {
+            if (knopf->text() == "Start") {
+                QObject::connect(knopf, &QAbstractButton::clicked, [this] { beginn = jetzt; });
+            }
+        }
+    }
     std::int64_t jetzt = 7'000'000'005;
+    // The clock's reading at the last Start.
+    std::int64_t beginn = jetzt;
+    // How often the window read the clock: once for each recalculation while the stopwatch
+    // stands.
+    mutable int uhrGelesen = 0;
 
 protected:
-    std::int64_t millisekunden() const override { return jetzt; }
+    std::int64_t millisekunden() const override {
+        ++uhrGelesen;
+        return jetzt;
+    }
 };
 
 // The program's window in a frame on screen, as the application makes it; with the
@@ -46,27 +62,41 @@ struct Fensteraufbau {
         QCoreApplication::processEvents();
     }
 
+    // The button, radio button included, whose text is `text`.
+    QAbstractButton* knopf(const QString& text) const {
+        for (auto* k : fenster->findChildren<QAbstractButton*>()) {
+            if (k->text() == text) {
+                return k;
+            }
+        }
+        return nullptr;
+    }
+    // A click where a user clicks it: on a radio button's mark, elsewhere in the middle.
+    void klick(const QString& text) const {
+        QAbstractButton* k = knopf(text);
+        QVERIFY2(k, qPrintable(text));
+        const bool radio = qobject_cast<QRadioButton*>(k);
+        QTest::mouseClick(k, Qt::LeftButton, {},
+                          radio ? QPoint(8, k->height() / 2) : k->rect().center());
+    }
     // The n-th control, or the one with identifier `id` (the first of them for -1).
     QWidget* kind(std::size_t n) const { return fenster->steuerelement(n); }
     QWidget* mitId(int id) const { return fenster->mitId(id); }
-    void klick(int id) const {
-        QWidget* w = mitId(id);
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
-    }
-    QLineEdit* feld() const { return qobject_cast<QLineEdit*>(mitId(110)); }
-    QListWidget* liste() const { return qobject_cast<QListWidget*>(mitId(115)); }
+    // The table's tests of every button go by its identifier: the button of that text.
+    void klick(int id) const { klick(QString::fromUtf8(anordnung::mitId(id)->text)); }
+    // The duration field and the list of time windows, the window's only ones.
+    QLineEdit* feld() const { return fenster->findChild<QLineEdit*>(); }
+    QListWidget* liste() const { return fenster->findChild<QListWidget*>(); }
     // Werktage, "1) 9-12 Uhr", the zone `zone` and the duration `minuten`.
-    void anfrage(int zone, const QString& minuten) const {
-        klick(103);
+    void anfrage(const QString& zone, const QString& minuten) const {
+        klick("Werktage");
         liste()->setCurrentRow(0);
         klick(zone);
         feld()->setText(minuten);
     }
-    // The stopwatch as if started `sekunden` ago, and the timer's step.
+    // The clock `sekunden` after the last Start, and the timer's step there.
     void gelaufen(long sekunden) const {
-        auto& z = fenster->kern().zustand();
-        z.start_zeit = static_cast<std::int32_t>(fenster->uhr() - sekunden);
-        z.start_zeit2 = z.start_zeit;
+        fenster->jetzt = fenster->beginn + std::int64_t{sekunden} * 1000;
         fenster->EvTimer(1);
     }
 

@@ -14,8 +14,21 @@ struct Betrag {
     const char* liest;
 };
 const Betrag betraege[] = {
-    {0, "0,00 DM"},      {1, "0,12 DM"},       {83, "9,96 DM"},         {139, "16,68 DM"},
-    {8333, "999,96 DM"}, {8334, "1000,08 DM"}, {163840, "19660,80 DM"}, {432000, "51840,00 DM"},
+    {0, "0,00 DM"},       {1, "0,12 DM"},          {83, "9,96 DM"},
+    {85, "10,20 DM"},     {139, "16,68 DM"},       {8333, "999,96 DM"},
+    {8334, "1000,08 DM"}, {163840, "19660,80 DM"}, {432000, "51840,00 DM"},
+};
+
+// Requests on weekdays, "1) 9-12 Uhr", and the cost they read: the cost of the entered
+// duration reaches three DM digits at most.
+struct Anfrage {
+    const char* zone;
+    const char* minuten;
+    const char* liest;
+};
+const Anfrage anfragen[] = {
+    {"Region 200", "0", "0,00 DM"},   {"City", "1", "0,12 DM"},     {"Fern", "5", "3,00 DM"},
+    {"Region 200", "30", "16,68 DM"}, {"Fern", "545", "327,00 DM"},
 };
 
 } // namespace
@@ -36,17 +49,15 @@ class FigurenTest : public QObject {
     QString zeit() const { return a->text(anordnung::stoppuhrZeit); }
     // Weekdays, "1) 9-12 Uhr", Fern: 12 s a unit; the longest duration, which no test reaches.
     void stoppuhrBereit() {
-        a->anfrage(114, "545");
-        a->klick(109);
+        a->anfrage("Fern", "545");
+        a->klick("Start");
         // What Start shows comes with the next frame.
         QCoreApplication::processEvents();
     }
     // The time line as the stopwatch's own figures say it should read.
-    QString zeitNachZustand() const {
-        const auto& z = a->fenster->kern().zustand();
-        return QString("%1 M. %2 S.")
-            .arg(static_cast<qint64>(z.gzeit / 60))
-            .arg(static_cast<qint64>(z.sekzeit));
+    QString zeitNachAnzeige() const {
+        const auto& z = a->fenster->anzeige();
+        return QString("%1 M. %2 S.").arg(z.minuten).arg(z.sekunden);
     }
 
 private slots:
@@ -58,58 +69,68 @@ private slots:
         QTest::newRow("Kosten") << false;
         QTest::newRow("Stoppuhr") << true;
     }
-    // Every amount up to five DM digits reads as itself, its comma in one column, the DM
+    // Every amount up to five DM digits reads as itself, its comma in the row's column, the DM
     // digits ending where the comma begins and the Pfennig right after it; shown upwards and
     // then downwards one after another, so an earlier, longer figure leaves nothing behind.
-    // The stopwatch's amounts come from its steps; the cost of the entered duration cannot
-    // reach four DM digits, so its amounts are set in the state and the window painted anew.
+    // The stopwatch's amounts come from its steps, the cost's from requests.
     void betraegeAusDenPixeln() {
         QFETCH(bool, stoppuhr);
         const anordnung::Zeile& z = stoppuhr ? anordnung::stoppuhrKosten : anordnung::kosten;
         const QRect kasten = a->kasten(z);
+        // Each amount: how to show it, and how it reads.
+        std::vector<std::pair<std::function<void()>, QString>> folge;
         if (stoppuhr) {
             stoppuhrBereit();
-        }
-        std::vector<const Betrag*> folge;
-        for (const auto& b : betraege) {
-            folge.push_back(&b);
-        }
-        for (auto it = std::rbegin(betraege) + 1; it != std::rend(betraege); ++it) {
-            folge.push_back(&*it);
-        }
-        qreal kommaSpalte = -1, abstand = -1;
-        for (const Betrag* b : folge) {
-            if (stoppuhr) {
-                a->gelaufen(b->einheiten * 12);
-            } else {
-                auto& zustand = a->fenster->kern().zustand();
-                geldanzeige::berechnen(tarif::kostenDM(b->einheiten), zustand.geld2, zustand.rest);
-                a->fenster->repaint();
+            for (const auto& b : betraege) {
+                folge.emplace_back([this, &b] { a->gelaufen(b.einheiten * 12); }, b.liest);
             }
-            const auto g = a->lesen(a->schirm(false), kasten);
-            QCOMPARE(g.text, QString(b->liest));
+        } else {
+            for (const auto& r : anfragen) {
+                folge.emplace_back([this, &r] { a->anfrage(r.zone, r.minuten); }, r.liest);
+            }
+        }
+        for (auto i = folge.size() - 1; i-- > 0;) {
+            folge.push_back(folge[i]);
+        }
+        const int ziffer = Figurensatz(Fensteraufbau::figurenschrift()).breite("0");
+        const qreal kommaSpalte = (z.dmSpalte + z.dmStellen * ziffer) * verhaeltnis();
+        qreal abstand = -1;
+        for (const auto& [zeigen, liest] : folge) {
+            zeigen();
+            const auto g = a->lesen(a->schirm(), kasten);
+            QCOMPARE(g.text, liest);
             const auto komma = std::find_if(g.zeichen.begin(), g.zeichen.end(),
                                             [](const auto& c) { return c.c == ','; });
             QVERIFY(komma != g.zeichen.begin() && komma + 1 != g.zeichen.end());
             const auto& vorher = *(komma - 1);
             const auto& nachher = *(komma + 1);
-            if (kommaSpalte < 0) {
-                kommaSpalte = komma->x;
+            if (abstand < 0) {
                 abstand = nachher.x - komma->x;
             }
-            QCOMPARE(komma->x, kommaSpalte);
             QCOMPARE(nachher.x - komma->x, abstand);
+            // Below 1000 DM the comma stands in the row's column; a longer figure pushes it
+            // right. A figure of one digit starts one digit left of the comma: on the
+            // stopwatch at the column's left.
+            const int dm = liest.section(',', 0, 0).toInt();
+            if (dm < 1000) {
+                QCOMPARE(komma->x, kommaSpalte);
+            } else {
+                QVERIFY2(komma->x > kommaSpalte, qPrintable(liest));
+            }
+            if (dm < 10) {
+                QCOMPARE(g.zeichen.front().x, kommaSpalte - ziffer * verhaeltnis());
+            }
             // The last DM digit's advance ends at the comma; the Pfennig start within a
             // device pixel of the comma's end.
             const Glyphenleser& leser = a->leser(verhaeltnis());
             QCOMPARE(vorher.x + leser.vorschub(vorher.c), komma->x);
             const qreal luecke = nachher.x - (komma->x + leser.vorschub(','));
-            QVERIFY2(luecke >= 0 && luecke <= std::ceil(verhaeltnis()), qPrintable(b->liest));
+            QVERIFY2(luecke >= 0 && luecke <= std::ceil(verhaeltnis()), qPrintable(liest));
             // Within its box, and nothing of it outside.
             QVERIFY(g.inkLinks >= kasten.left() * verhaeltnis());
             QVERIFY(g.inkRechts < (kasten.right() + 1) * verhaeltnis());
             QCOMPARE(a->lesen(a->schirm(false), rechtsDerLinie(z)).text,
-                     stoppuhr ? QString(b->liest) : QString());
+                     stoppuhr ? liest : QString());
         }
     }
 
@@ -143,12 +164,12 @@ private slots:
     void keineResteNachPause() {
         stoppuhrBereit();
         a->gelaufen(16);
-        QCOMPARE(zeit(), zeitNachZustand());
+        QCOMPARE(zeit(), zeitNachAnzeige());
         QCOMPARE(zeit(), QString("0 M. 16 S."));
         a->liste()->clearSelection();
         a->fenster->jetzt += 50'000;
         a->liste()->setCurrentRow(0);
-        QCOMPARE(zeit(), zeitNachZustand());
+        QCOMPARE(zeit(), zeitNachAnzeige());
         QCOMPARE(zeit(), QString("1 M. 6 S."));
     }
 
@@ -159,9 +180,9 @@ private slots:
         a->gelaufen(59);
         QCOMPARE(zeit(), QString("0 M. 59 S."));
         QVERIFY(!kosten().isEmpty());
-        a->klick(116);
+        a->klick("Stop");
         a->liste()->clearSelection();
-        a->klick(109);
+        a->klick("Start");
         QCOMPARE(kosten(), QString());
         QCOMPARE(zeit(), QString());
         QCOMPARE(a->lesen(a->schirm(), rechtsDerLinie(anordnung::stoppuhrZeit)).inkLinks, -1);
@@ -170,7 +191,7 @@ private slots:
     // The cost line read from the pixels after each duration a user types, longer figures
     // and shorter ones after each other (Region 200, 13 s a unit).
     void kostenzeileNachAnfrage() {
-        a->anfrage(113, "");
+        a->anfrage("Region 200", "");
         const std::pair<const char*, const char*> folge[] = {
             {"30", "16,68 DM"},   {"545", "301,92 DM"}, {"1", "0,60 DM"},   {"9", "5,04 DM"},
             {"300", "166,20 DM"}, {"0", "0,00 DM"},     {"999", "0,00 DM"}, {"18", "10,08 DM"},

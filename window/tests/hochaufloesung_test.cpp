@@ -45,10 +45,10 @@ private slots:
         QWidget* w = a->fenster;
         QCOMPARE(w->devicePixelRatioF(), 2.0);
         QCOMPARE(a->fenster->size(), a->rahmen->size());
-        QVERIFY(a->fenster->width() >= TFrameWindow::kleinsterInnenraum.width());
-        QVERIFY(a->fenster->height() >= TFrameWindow::kleinsterInnenraum.height());
-        QCOMPARE(a->mitId(102)->geometry(), anordnung::mitText("Info")->rechteck);
-        QCOMPARE(a->mitId(115)->geometry(), anordnung::mitId(115)->rechteck);
+        QVERIFY(a->fenster->width() >= anordnung::kleinsterInnenraum.width());
+        QVERIFY(a->fenster->height() >= anordnung::kleinsterInnenraum.height());
+        QCOMPARE(a->knopf("Info")->geometry(), anordnung::mitText("Info")->rechteck);
+        QCOMPARE(a->liste()->geometry(), anordnung::mitId(115)->rechteck);
         const QImage b = a->schirm();
         QCOMPARE(b.devicePixelRatio(), 2.0);
         QCOMPARE(b.size(), a->fenster->size() * 2);
@@ -151,10 +151,10 @@ private slots:
         if (bildschirme.size() < 2) {
             QSKIP("one screen only");
         }
-        a->anfrage(113, "30");
-        a->klick(109);
+        a->anfrage("Region 200", "30");
+        a->klick("Start");
         a->gelaufen(125);
-        a->klick(116);
+        a->klick("Stop");
         QWidget* rahmen = a->rahmen;
         for (QScreen* s : bildschirme) {
             rahmen->windowHandle()->setScreen(s);

@@ -48,11 +48,11 @@ private slots:
         QVERIFY2(flaeche.lightnessF() < 0.4 && schrift.lightnessF() > 0.6,
                  "the theme is not dark: adwaita-qt6 or qt6-gtk-platformtheme is missing");
         a = std::make_unique<Fensteraufbau>();
-        a->klick(103);
-        a->klick(113);
-        qobject_cast<QLineEdit*>(a->mitId(110))->setText("30");
-        qobject_cast<QListWidget*>(a->mitId(115))->setCurrentRow(0);
-        a->mitId(106)->setFocus();
+        a->klick("Werktage");
+        a->klick("Region 200");
+        qobject_cast<QLineEdit*>(a->feld())->setText("30");
+        qobject_cast<QListWidget*>(a->liste())->setCurrentRow(0);
+        a->knopf("Werktage v. 27.12-30.12")->setFocus();
         QTest::qWait(300);
         bildschirm = a->rahmen->screen()->grabWindow(0).toImage();
         QVERIFY(!bildschirm.isNull());

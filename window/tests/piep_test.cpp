@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
+#include <algorithm>
 #include <atomic>
 #include <canberra.h>
 #include <condition_variable>
@@ -30,6 +31,11 @@ struct Klang {
     ca_finish_callback_t fertig;
     void* daten;
 };
+// When each beep began through the sound library and each platform beep sounded, in ms of
+// `uhr`.
+QElapsedTimer uhr;
+std::vector<qint64>& klaenge = *new std::vector<qint64>;
+std::vector<qint64>& glockenUm = *new std::vector<qint64>;
 // The beeps started whose end is not reported yet.
 std::vector<Klang>& klingend = *new std::vector<Klang>;
 
@@ -135,6 +141,7 @@ int ca_context_play_full(ca_context* c, uint32_t id, ca_proplist*, ca_finish_cal
         return CA_ERROR_IO;
     }
     ++attrappe::gespielt;
+    attrappe::klaenge.push_back(attrappe::uhr.elapsed());
     attrappe::klingend.push_back({c, id, fertig, daten});
     return CA_SUCCESS;
 }
@@ -146,6 +153,10 @@ int ca_context_cancel(ca_context*, uint32_t) {
 }
 
 void QApplication::beep() {
+    {
+        const std::lock_guard g(attrappe::sperre);
+        attrappe::glockenUm.push_back(attrappe::uhr.elapsed());
+    }
     ++attrappe::glocken;
 }
 
@@ -251,6 +262,67 @@ private slots:
             QTest::qWait(300);
             QCOMPARE(attrappe::glocken.load(), 1);
         }
+    }
+
+    // The warning at a limit: three tones, each begun after the one before is over, through
+    // the sound system or, once it failed or hung, the rest through the platform's beep; over
+    // within two seconds.
+    void warnung_data() {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<int>("klaenge");
+        QTest::addColumn<int>("glocken");
+        QTest::addColumn<bool>("zweimal");
+        QTest::newRow("Klangsystem") << int(attrappe::gut) << 3 << 0 << false;
+        QTest::newRow("zweite Warnung waehrend der ersten") << int(attrappe::gut) << 3 << 0 << true;
+        QTest::newRow("oeffnen scheitert") << int(attrappe::oeffnenScheitert) << 0 << 3 << false;
+        QTest::newRow("spielen scheitert") << int(attrappe::spielenScheitert) << 0 << 3 << false;
+        QTest::newRow("oeffnen haengt") << int(attrappe::oeffnenHaengt) << 0 << 3 << false;
+        QTest::newRow("spielen haengt") << int(attrappe::spielenHaengt) << 0 << 3 << false;
+    }
+    void warnung() {
+        QFETCH(int, art);
+        QFETCH(int, klaenge);
+        QFETCH(int, glocken);
+        QFETCH(bool, zweimal);
+        // A fresh connection for each row: a failure to open shows at the first tone.
+        attrappe::setzen(attrappe::spielenScheitert);
+        MessageBeep(-1);
+        QTRY_COMPARE(attrappe::glocken.load(), 1);
+        ausklingen();
+        attrappe::setzen(attrappe::Art(art));
+        {
+            const std::lock_guard g(attrappe::sperre);
+            attrappe::klaenge.clear();
+            attrappe::glockenUm.clear();
+            attrappe::uhr.start();
+        }
+        Warntoene();
+        if (zweimal) {
+            QTest::qWait(100);
+            Warntoene();
+        }
+        QTest::qWait(2000);
+        std::vector<qint64> k, g;
+        {
+            const std::lock_guard s(attrappe::sperre);
+            k = attrappe::klaenge;
+            g = attrappe::glockenUm;
+        }
+        QCOMPARE(int(k.size()), klaenge);
+        QCOMPARE(int(g.size()), glocken);
+        std::vector<qint64> alle = k;
+        alle.insert(alle.end(), g.begin(), g.end());
+        std::sort(alle.begin(), alle.end());
+        QVERIFY2(alle.back() < 2000, qPrintable(QString::number(alle.back())));
+        for (std::size_t i = 1; i < alle.size(); ++i) {
+            // The platform's beep is taken as 250 ms long, the bell sound as 140 ms.
+            QVERIFY2(alle[i] - alle[i - 1] >= 300,
+                     qPrintable(QString("%1 ms after the tone before").arg(alle[i] - alle[i - 1])));
+        }
+        // And no more.
+        QTest::qWait(700);
+        const std::lock_guard s(attrappe::sperre);
+        QCOMPARE(int(attrappe::klaenge.size() + attrappe::glockenUm.size()), klaenge + glocken);
     }
 
     // The program ends while the sound system hangs in a beep.

@@ -56,7 +56,7 @@ private slots:
         a = std::make_unique<Fensteraufbau>();
         a->rahmen->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(a->rahmen));
-        feld = qobject_cast<QLineEdit*>(a->mitId(110));
+        feld = qobject_cast<QLineEdit*>(a->feld());
         feld->clear();
         feld->installEventFilter(&wecker);
         for (QObject* k : feld->findChildren<QObject*>()) {
@@ -91,7 +91,7 @@ private slots:
         QVERIFY(markeSichtbar());
 
         // Leaving and coming back to the field starts it too.
-        a->mitId(102)->setFocus(Qt::TabFocusReason);
+        a->knopf("Info")->setFocus(Qt::TabFocusReason);
         feld->setFocus(Qt::BacktabFocusReason);
         QVERIFY2(weckungen(1500) >= 2, "the caret does not blink after the focus came back");
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "anordnung.h"
 #include "ressourcen.h"
 #include "tarifbild.h"
 #include "vorgaben.h"
@@ -66,8 +67,9 @@ private slots:
         const QImage b = tarifbild(bild, verhaeltnis);
         QVERIFY(!b.isNull());
         QCOMPARE(b.devicePixelRatio(), gezeichnet);
-        QCOMPARE(b.size(), QSize(geraet(509, gezeichnet), geraet(328, gezeichnet)));
-        QCOMPARE(b.size() / b.devicePixelRatio(), QSize(509, 328));
+        const QSize g = anordnung::bildGroesse;
+        QCOMPARE(b.size(), QSize(geraet(g.width(), gezeichnet), geraet(g.height(), gezeichnet)));
+        QCOMPARE(b.size() / b.devicePixelRatio(), g);
         if (gezeichnet == 1.0) {
             const auto daten = ressourcen::bitmap(bild);
             const QImage soll = QImage::fromData(daten.data(), static_cast<int>(daten.size()));

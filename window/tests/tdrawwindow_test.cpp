@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -16,12 +17,12 @@ class TDrawWindowTest : public QObject {
     std::unique_ptr<Fensteraufbau> a;
 
     void eingeben(const QString& text) {
-        auto* e = qobject_cast<QLineEdit*>(a->mitId(110));
+        auto* e = qobject_cast<QLineEdit*>(a->feld());
         e->clear();
         QTest::keyClicks(e, text);
     }
-    QString feld() const { return qobject_cast<QLineEdit*>(a->mitId(110))->text(); }
-    QListWidget* liste() const { return qobject_cast<QListWidget*>(a->mitId(115)); }
+    QString feld() const { return qobject_cast<QLineEdit*>(a->feld())->text(); }
+    QListWidget* liste() const { return qobject_cast<QListWidget*>(a->liste()); }
     void zeitfensterWaehlen(int zeile) {
         QListWidget* l = liste();
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
@@ -31,44 +32,101 @@ private slots:
     void init() { a = std::make_unique<Fensteraufbau>(); }
     void cleanup() { a.reset(); }
 
+    void eineRechnungJeHandlung_data() {
+        QTest::addColumn<QString>("handlung");
+        QTest::addColumn<QString>("kosten"); // the cost afterwards
+        QTest::addColumn<QString>("dauer");  // the field afterwards
+        QTest::newRow("Ziffer") << "Ziffer"
+                                << "168,96 DM"
+                                << "305";
+        QTest::newRow("+") << "+"
+                           << "17,28 DM"
+                           << "31";
+        QTest::newRow("-") << "-"
+                           << "16,08 DM"
+                           << "29";
+        QTest::newRow("Bild auf") << "PageUp"
+                                  << "22,20 DM"
+                                  << "40";
+        QTest::newRow("Bild ab") << "PageDown"
+                                 << "11,16 DM"
+                                 << "20";
+        QTest::newRow("Pfeil auf") << "Up"
+                                   << "17,28 DM"
+                                   << "31";
+        QTest::newRow("Tagesart") << "Sa./So."
+                                  << "16,68 DM"
+                                  << "30";
+        QTest::newRow("Tagesart schon gewählt") << "Werktage"
+                                                << "16,68 DM"
+                                                << "30";
+        QTest::newRow("Tagesart mit Pfeiltaste") << "Right"
+                                                 << "16,68 DM"
+                                                 << "30";
+        QTest::newRow("Zone") << "City"
+                              << "2,40 DM"
+                              << "30";
+        QTest::newRow("Zone durch Zugang") << "Fern toggle"
+                                           << "18,00 DM"
+                                           << "30";
+        QTest::newRow("Listenwahl") << "Liste"
+                                    << "15,48 DM"
+                                    << "30";
+    }
+    // Each input a user makes runs the calculation once, however many controls it changes on
+    // its way: the field that "+" writes, the list a day type fills.
+    void eineRechnungJeHandlung() {
+        QFETCH(QString, handlung);
+        QFETCH(QString, kosten);
+        QFETCH(QString, dauer);
+        a->anfrage("Region 200", "30");
+        QCOMPARE(a->fenster->kostenText(), QString("16,68 DM"));
+        auto* e = qobject_cast<QLineEdit*>(a->feld());
+        a->fenster->uhrGelesen = 0;
+        if (handlung == "Ziffer") {
+            e->setFocus();
+            e->end(false);
+            QTest::keyClick(e, Qt::Key_5);
+        } else if (handlung == "PageUp" || handlung == "PageDown" || handlung == "Up") {
+            const auto taste = handlung == "Up"       ? Qt::Key_Up
+                               : handlung == "PageUp" ? Qt::Key_PageUp
+                                                      : Qt::Key_PageDown;
+            QTest::keyClick(e, taste);
+        } else if (handlung == "Right") {
+            a->knopf("Werktage")->setFocus();
+            QTest::keyClick(a->knopf("Werktage"), Qt::Key_Right);
+            QVERIFY(a->knopf("Sa./So.")->isChecked());
+        } else if (handlung == "Fern toggle") {
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(a->knopf("Fern"));
+            i->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        } else if (handlung == "Liste") {
+            zeitfensterWaehlen(1);
+        } else {
+            a->klick(handlung);
+        }
+        QCOMPARE(a->fenster->uhrGelesen, 1);
+        QCOMPARE(feld(), dauer);
+        QCOMPARE(a->fenster->kostenText(), kosten);
+    }
+
     void steuerelemente_data() {
         QTest::addColumn<int>("nr");
         QTest::addColumn<QString>("klasse");
-        QTest::addColumn<int>("id");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QRect>("rechteck");
-        const auto zeile = [](int nr, const char* klasse, int id, const char* text, int x, int y,
-                              int w, int h) {
-            QTest::addRow("%02d %s", nr, text)
-                << nr << klasse << id << QString::fromUtf8(text) << QRect(x, y, w, h);
-        };
-        zeile(1, "TButton", 102, "Info", 520, 20, 100, 60);
-        zeile(2, "TButton", 118, "Begriffe", 520, 100, 100, 60);
-        zeile(3, "TButton", 108, "Ende", 520, 260, 100, 60);
-        zeile(4, "TRadioButton", 103, "Werktage", 10, 334, 100, 20);
-        zeile(5, "TRadioButton", 104, "Sa./So.", 115, 334, 80, 20);
-        zeile(6, "TRadioButton", 105, "Feiertage, 24.12-26.12, 1.1", 200, 334, 200, 20);
-        zeile(7, "TRadioButton", 106, "Werktage v. 27.12-30.12", 420, 334, 176, 20);
-        zeile(8, "TStatic", -1, "Dauer in Minuten: ", 10, 366, 90, 55);
-        zeile(9, "TStatic", -1, "max. 545 ", 10, 395, 90, 15);
-        zeile(10, "TEdit", 110, "", 92, 370, 50, 25);
-        zeile(11, "TButton", 119, "-", 92, 399, 20, 20);
-        zeile(12, "TButton", 120, "+", 122, 399, 20, 20);
-        zeile(13, "TRadioButton", 111, "City", 160, 366, 120, 20);
-        zeile(14, "TRadioButton", 112, "Region 50", 160, 387, 120, 20);
-        zeile(15, "TRadioButton", 113, "Region 200", 160, 408, 120, 20);
-        zeile(16, "TRadioButton", 114, "Fern", 160, 428, 120, 20);
-        zeile(17, "TStatic", -1, "Uhrzeit", 302, 366, 100, 19);
-        zeile(18, "TStatic", -1, "Kosten", 420, 366, 50, 19);
-        zeile(19, "TStatic", -1, "Stoppuhr", 534, 360, 61, 19);
-        zeile(20, "TButton", 109, "Start", 510, 430, 50, 20);
-        zeile(21, "TButton", 116, "Stop", 570, 430, 50, 20);
-        zeile(22, "TListBox", 115, "", 282, 386, 100, 50);
+        const char* klassen[] = {"TButton", "TRadioButton", "TStatic", "TEdit", "TListBox"};
+        int nr = 0;
+        for (const auto& s : anordnung::steuerelemente) {
+            ++nr;
+            const QString text = QString::fromUtf8(s.text ? s.text : "");
+            QTest::addRow("%02d %s", nr, s.text ? s.text : "")
+                << nr << klassen[static_cast<int>(s.art)] << text << s.rechteck;
+        }
     }
+    // Each row of the table of positions is a control of its kind, text and place.
     void steuerelemente() {
         QFETCH(int, nr);
         QFETCH(QString, klasse);
-        QFETCH(int, id);
         QFETCH(QString, text);
         QFETCH(QRect, rechteck);
         // The controls stand in the window, the radio buttons in their group's panel there.
@@ -84,19 +142,30 @@ private slots:
                                           !dynamic_cast<Meldeleiste*>(k) &&
                                           !dynamic_cast<Gruppe*>(k);
                                }),
-                 22);
-        QWidget* w = a->kind(static_cast<std::size_t>(nr - 1));
-        QVERIFY(w);
-        QVERIFY(imFenster(w));
-        QCOMPARE(klasse == "TRadioButton", w->parentWidget() != a->fenster);
-        if (id != -1) {
-            QCOMPARE(a->mitId(id), w);
+                 qsizetype(anordnung::steuerelemente.size()));
+        // The control by what a user sees of it: its text, or its kind for the field and list.
+        QWidget* w = nullptr;
+        for (QWidget* k : kinder) {
+            const bool gleich =
+                klasse == "TEdit"      ? qobject_cast<QLineEdit*>(k) != nullptr
+                : klasse == "TListBox" ? qobject_cast<QListWidget*>(k) != nullptr
+                : klasse == "TStatic"
+                    ? dynamic_cast<TStatic*>(k) && static_cast<TStatic*>(k)->text() == text
+                    : qobject_cast<QAbstractButton*>(k) &&
+                          qobject_cast<QAbstractButton*>(k)->text() == text;
+            if (gleich && imFenster(k)) {
+                w = k;
+            }
         }
+        QVERIFY(w);
+        QCOMPARE(klasse == "TRadioButton", w->parentWidget() != a->fenster);
         QCOMPARE(QRect(w->mapTo(a->fenster, QPoint(0, 0)), w->size()), rechteck);
-        // The row of the table of positions that scripts find it by.
-        const anordnung::Steuerelement* s =
-            id != -1 ? anordnung::mitId(id) : anordnung::mitText(text.toStdString());
-        QCOMPARE(s, &anordnung::steuerelemente[static_cast<std::size_t>(nr - 1)]);
+        // The row that scripts find it by.
+        const anordnung::Steuerelement& s =
+            anordnung::steuerelemente[static_cast<std::size_t>(nr - 1)];
+        if (!text.isEmpty()) {
+            QCOMPARE(anordnung::mitText(text.toStdString()), &s);
+        }
         QVERIFY(w->isVisible());
         const QFontMetrics m(w->font());
         if (klasse == "TButton") {
@@ -151,8 +220,8 @@ private slots:
     void amAnfang() {
         QCOMPARE(a->text(anordnung::kosten), QString("0,00 DM"));
         QCOMPARE(a->fenster->kostenText(), QString("0,00 DM"));
-        QVERIFY(a->mitId(109)->isEnabled());
-        QVERIFY(a->mitId(116)->isEnabled());
+        QVERIFY(a->knopf("Start")->isEnabled());
+        QVERIFY(a->knopf("Stop")->isEnabled());
         const QImage b = a->schirm();
         QCOMPARE(b.devicePixelRatio(), 1.0);
         QVERIFY(a->zeigtBild(b, 1, QRect(anordnung::bildEcke, anordnung::bildGroesse) & b.rect()));
@@ -182,9 +251,9 @@ private slots:
     // Werktage, "1) 9-12 Uhr", Region 200 and 30 minutes as a user gives them: the figures on
     // screen, with nothing left of the 0,00 DM before.
     void typischeAnfrage() {
-        a->klick(103);
+        a->klick("Werktage");
         zeitfensterWaehlen(0);
-        a->klick(113);
+        a->klick("Region 200");
         eingeben("30");
         QCOMPARE(a->fenster->kostenText(), QString("16,68 DM"));
         QCOMPARE(a->text(anordnung::kosten), QString("16,68 DM"));
@@ -192,23 +261,23 @@ private slots:
         const QImage neu = a->neuGemalt();
         QCOMPARE(a->ausschnitt(b, a->fenster->kostenBereich()),
                  a->ausschnitt(neu, a->fenster->kostenBereich()));
-        const auto& z = a->fenster->kern().zustand();
+        const auto& z = a->fenster->anzeige();
         QCOMPARE(z.bild, std::int16_t{1});
-        QCOMPARE(z.zone2, std::int16_t{3});
-        QCOMPARE(z.eingabe_in_zahl, std::int16_t{30});
+        QCOMPARE(z.zone, std::int16_t{3});
+        QCOMPARE(z.dauer, std::int16_t{30});
     }
 
     void zweiGruppen() {
         auto radio = [this](int id) { return qobject_cast<QRadioButton*>(a->mitId(id)); };
-        a->klick(103);
-        a->klick(111);
+        a->klick("Werktage");
+        a->klick("City");
         QVERIFY(radio(103)->isChecked() && radio(111)->isChecked());
-        a->klick(104);
-        a->klick(114);
+        a->klick("Sa./So.");
+        a->klick("Fern");
         QVERIFY(!radio(103)->isChecked() && radio(104)->isChecked());
         QVERIFY(!radio(111)->isChecked() && radio(114)->isChecked());
-        QCOMPARE(a->fenster->kern().zustand().bild, std::int16_t{2});
-        QCOMPARE(a->fenster->kern().zustand().zone2, std::int16_t{4});
+        QCOMPARE(a->fenster->anzeige().bild, std::int16_t{2});
+        QCOMPARE(a->fenster->anzeige().zone, std::int16_t{4});
     }
 
     void minusPlus_data() {
@@ -237,7 +306,7 @@ private slots:
     }
 
     void sortierteListe() {
-        a->klick(106);
+        a->klick("Werktage v. 27.12-30.12");
         QListWidget* l = liste();
         QStringList gezeigt;
         for (int i = 0; i < l->count(); ++i) {
@@ -248,19 +317,19 @@ private slots:
         zeitfensterWaehlen(1);
         QCOMPARE(a->fenster->auswahlIndex(), std::int16_t{1});
         // A day type again empties the list and its selection.
-        a->klick(103);
+        a->klick("Werktage");
         QCOMPARE(l->count(), 6);
         QCOMPARE(a->fenster->auswahlIndex(), std::int16_t{-1});
 
-        auto* box = dynamic_cast<TListBox*>(a->mitId(115));
+        auto* box = dynamic_cast<TListBox*>(a->liste());
         box->ClearList();
         for (const char* s : {"b", "C", "a", "B2"}) {
             box->AddString(s);
         }
-        QCOMPARE(box->GetString(0), QString("a"));
-        QCOMPARE(box->GetString(1), QString("b"));
-        QCOMPARE(box->GetString(2), QString("B2"));
-        QCOMPARE(box->GetString(3), QString("C"));
+        QCOMPARE(box->item(0)->text(), QString("a"));
+        QCOMPARE(box->item(1)->text(), QString("b"));
+        QCOMPARE(box->item(2)->text(), QString("B2"));
+        QCOMPARE(box->item(3)->text(), QString("C"));
         QCOMPARE(l->item(3)->text(), QString("C"));
         // An item sorted in above the selection moves the selected index with it.
         zeitfensterWaehlen(1);
@@ -274,7 +343,7 @@ private slots:
     // and nothing chosen.
     void neueListeZeigtDenAnfang() {
         QListWidget* l = liste();
-        a->klick(103);
+        a->klick("Werktage");
         for (int id : {106, 103, 105, 103, 104, 106, 106}) {
             QCoreApplication::processEvents();
             l->scrollToBottom();
@@ -294,11 +363,11 @@ private slots:
     // A list scrolled down and refilled by a day type shows its first row again, where a
     // click picks the first time window.
     void neuGefuellteListeZeigtDenAnfang() {
-        a->klick(103);
+        a->klick("Werktage");
         QListWidget* l = liste();
         QTRY_VERIFY(l->verticalScrollBar()->maximum() > 0);
         l->verticalScrollBar()->setValue(l->verticalScrollBar()->maximum());
-        a->klick(103);
+        a->klick("Werktage");
         QTest::qWait(50);
         QCOMPARE(l->verticalScrollBar()->value(), 0);
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(28, 8));
@@ -316,10 +385,10 @@ private slots:
     }
     void stoppuhrBleibtBeimNeuMalen() {
         QFETCH(QString, anlass);
-        a->anfrage(113, "30");
-        a->klick(109);
+        a->anfrage("Region 200", "30");
+        a->klick("Start");
         a->gelaufen(125);
-        a->klick(116);
+        a->klick("Stop");
         QCOMPARE(a->fenster->stoppuhrText(), QString("2 M. 5 S., 1,20 DM"));
         const QImage vorher = a->schirm();
         std::vector<QRect> kaesten;
@@ -365,7 +434,7 @@ private slots:
         QCOMPARE(TFont::lebende(), 1);
         // Start begins anew: without a time window no step follows, and the rows stay empty.
         a->liste()->clearSelection();
-        a->klick(109);
+        a->klick("Start");
         const QImage danach = a->schirm();
         QVERIFY(!a->bemalt(danach, kaesten[1]));
         QVERIFY(!a->bemalt(danach, kaesten[2]));
@@ -373,16 +442,16 @@ private slots:
     }
 
     void stoppuhrKnoepfe() {
-        a->klick(116);
-        QVERIFY(!a->mitId(116)->isEnabled());
-        QVERIFY(a->mitId(109)->isEnabled());
-        a->klick(109);
-        QVERIFY(!a->mitId(109)->isEnabled());
-        QVERIFY(a->mitId(116)->isEnabled());
-        QCOMPARE(a->fenster->kern().zustand().stoppen, std::int16_t{1});
+        a->klick("Stop");
+        QVERIFY(!a->knopf("Stop")->isEnabled());
+        QVERIFY(a->knopf("Start")->isEnabled());
+        a->klick("Start");
+        QVERIFY(!a->knopf("Start")->isEnabled());
+        QVERIFY(a->knopf("Stop")->isEnabled());
+        QVERIFY(a->fenster->anzeige().laeuft);
         // A disabled button sends no command.
-        a->klick(109);
-        QCOMPARE(a->fenster->kern().zustand().stoppen, std::int16_t{1});
+        a->klick("Start");
+        QVERIFY(a->fenster->anzeige().laeuft);
     }
 
     void schliessen_data() {
@@ -406,13 +475,12 @@ private slots:
             QCOMPARE(box->icon(), QMessageBox::Question);
             QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
             // The tick goes on under the question.
-            qobject_cast<QLineEdit*>(a->mitId(110))->setText("8");
-            tickLief = QTest::qWaitFor(
-                [&] { return a->fenster->kern().zustand().eingabe_in_zahl == 8; }, 2000);
+            qobject_cast<QLineEdit*>(a->feld())->setText("8");
+            tickLief = QTest::qWaitFor([&] { return a->fenster->anzeige().dauer == 8; }, 2000);
             box->button(ja ? QMessageBox::Yes : QMessageBox::No)->click();
         });
         if (ueberEnde) {
-            a->klick(108);
+            a->klick("Ende");
         } else {
             a->rahmen->close();
         }
@@ -423,9 +491,9 @@ private slots:
     }
 
     void linkeTasteTutNichts() {
-        const auto vorher = a->fenster->kern().zustand().bild;
-        QTest::mouseClick(a->fenster, Qt::LeftButton, {}, QPoint(300, 200));
-        QCOMPARE(a->fenster->kern().zustand().bild, vorher);
+        const auto vorher = a->fenster->anzeige().bild;
+        QTest::mouseClick(a->fenster, Qt::LeftButton, {}, anordnung::sichtbaresBild().center());
+        QCOMPARE(a->fenster->anzeige().bild, vorher);
         QVERIFY(a->rahmen->isVisible());
     }
 };

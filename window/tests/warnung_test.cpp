@@ -8,6 +8,7 @@
 
 #include "fenster_fixture.h"
 #include "piepzaehler.h"
+#include "warntoene.h"
 #include "zugang.h"
 
 #ifdef TG_MIT_QPA
@@ -41,33 +42,36 @@ class WarnungTest : public QObject {
     }
     // Werktage, "1) 9-12 Uhr", Region 200 and `minuten`.
     void anfrage(const QString& minuten) {
-        a->klick(103);
-        qobject_cast<QListWidget*>(a->mitId(115))->setCurrentRow(0);
-        a->klick(113);
-        qobject_cast<QLineEdit*>(a->mitId(110))->setText(minuten);
+        a->klick("Werktage");
+        qobject_cast<QListWidget*>(a->liste())->setCurrentRow(0);
+        a->klick("Region 200");
+        qobject_cast<QLineEdit*>(a->feld())->setText(minuten);
     }
 
 private slots:
-    // The stopwatch beeps when the elapsed time reaches or passes the duration between one
-    // step and the next, however long the gap, once for each limit. A script of inputs and
-    // steps: dN the duration N, a Start, e Stop, tX the clock at second X, sX a step at second
-    // X, sX-Y one a second.
+    // The stopwatch warns when the elapsed time reaches or passes the duration between one
+    // step and the next, however long the gap, once for each limit, with three tones. A script
+    // of inputs and steps: dN the duration N, a Start, e Stop, tX the clock at second X, sX a
+    // step at second X, sX-Y one a second.
     void einmalJeGrenze_data() {
         QTest::addColumn<QString>("ablauf");
         QTest::addColumn<QList<int>>("piepe");
-        QTest::newRow("jede Sekunde") << "d1 a s1-70" << QList<int>{60};
-        QTest::newRow("Stillstand von 59 bis 61 s") << "d1 a s1-59 s61-70" << QList<int>{61};
-        QTest::newRow("Ruhezustand von 10 Minuten") << "d1 a s1-59 s659-670" << QList<int>{659};
+        QTest::newRow("jede Sekunde") << "d1 a s1-70" << QList<int>{60, 60, 60};
+        QTest::newRow("Stillstand von 59 bis 61 s")
+            << "d1 a s1-59 s61-70" << QList<int>{61, 61, 61};
+        QTest::newRow("Ruhezustand von 10 Minuten")
+            << "d1 a s1-59 s659-670" << QList<int>{659, 659, 659};
         QTest::newRow("Dauer unter der verstrichenen Zeit")
             << "d0 a s1-90 d1 s91-200" << QList<int>{};
         QTest::newRow("Dauer im Lauf unter die Zeit gesenkt")
             << "d5 a s1-90 d1 s91-200" << QList<int>{};
         QTest::newRow("Dauer 0") << "d0 a s1-700" << QList<int>{};
         QTest::newRow("erhoehte Dauer ist eine neue Grenze")
-            << "d1 a s1-70 d2 s71-130" << QList<int>{60, 120};
-        QTest::newRow("neuer Start") << "d1 a s1-70 e a s71-135" << QList<int>{60, 130};
+            << "d1 a s1-70 d2 s71-130" << QList<int>{60, 60, 60, 120, 120, 120};
+        QTest::newRow("neuer Start")
+            << "d1 a s1-70 e a s71-135" << QList<int>{60, 60, 60, 130, 130, 130};
         QTest::newRow("neuer Start nach einem Stillstand")
-            << "d1 a s1-59 e t200 a s201-300" << QList<int>{260};
+            << "d1 a s1-59 e t200 a s201-300" << QList<int>{260, 260, 260};
     }
     void einmalJeGrenze() {
         QFETCH(QString, ablauf);
@@ -75,15 +79,19 @@ private slots:
         Fensteraufbau f;
         const std::int64_t beginn = f.fenster->jetzt - 5;
         QList<int> gepiept;
-        // Each input and step, noting the second of a beep it gave.
+        // Each input and step, noting the second of each tone it gave; the warning's later
+        // tones follow while the clock stands.
         const auto mitPiep = [&](auto&& tun) {
             const long vorher = piepzaehler::verlangt;
             tun();
             if (piepzaehler::verlangt != vorher) {
-                gepiept << int((f.fenster->jetzt - beginn) / 1000);
+                QTest::qWait(warntoene::anzahl * warntoene::abstandMs + 300);
+                for (long i = vorher; i < piepzaehler::verlangt; ++i) {
+                    gepiept << int((f.fenster->jetzt - beginn) / 1000);
+                }
             }
         };
-        f.anfrage(113, "");
+        f.anfrage("Region 200", "");
         for (const QString& schritt : ablauf.split(' ')) {
             const QString wert = schritt.mid(1);
             switch (schritt[0].toLatin1()) {
@@ -91,10 +99,10 @@ private slots:
                 mitPiep([&] { f.feld()->setText(wert); });
                 break;
             case 'a':
-                mitPiep([&] { f.klick(109); });
+                mitPiep([&] { f.klick("Start"); });
                 break;
             case 'e':
-                mitPiep([&] { f.klick(116); });
+                mitPiep([&] { f.klick("Stop"); });
                 break;
             case 't':
                 f.fenster->jetzt = beginn + wert.toInt() * 1000 + 5;
@@ -139,8 +147,8 @@ private slots:
     // Each limit of a run is announced, a raised duration's too.
     void jedeGrenzeAngesagt() {
         aktivieren(a->rahmen);
-        a->anfrage(113, "1");
-        a->klick(109);
+        a->anfrage("Region 200", "1");
+        a->klick("Start");
         const std::int64_t beginn = a->fenster->jetzt;
         for (int s = 1; s <= 130; ++s) {
             a->fenster->jetzt = beginn + s * 1000;
@@ -172,7 +180,7 @@ private slots:
         QTest::qWait(200);
         gesagt.clear();
         if (!start) {
-            a->klick(109);
+            a->klick("Start");
             QCOMPARE(gesagt, QStringList{"Stoppuhr gestartet"});
             gesagt.clear();
         }
@@ -182,9 +190,8 @@ private slots:
         aktivieren(&davor);
         QVERIFY(!a->fenster->isActiveWindow());
         if (start) {
-            a->klick(109);
+            a->klick("Start");
         }
-        a->fenster->kern().zustand().eingabe_in_zahl = 1;
         a->fenster->piep();
         QTest::qWait(100);
         QCOMPARE(gesagt, QStringList());
@@ -200,7 +207,7 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(gesagt, erwartet);
         // In front, Stop is said at once.
-        a->klick(116);
+        a->klick("Stop");
         QCOMPARE(gesagt.size(), erwartet.size() + 1);
         QVERIFY(gesagt.last().startsWith("Stoppuhr angehalten"));
     }

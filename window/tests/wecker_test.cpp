@@ -4,6 +4,12 @@
 #include "fenster_fixture.h"
 #include "piepzaehler.h"
 
+// The warnings each window asks for, counted whole: the run of tones is one for the program,
+// and the two windows here warn at the same moment.
+void Warntoene() {
+    ++piepzaehler::verlangt;
+}
+
 namespace {
 
 struct Gezeigt : Fensteraufbau {
@@ -79,19 +85,19 @@ private slots:
             bool rechnet = true;
         };
         const std::vector<Eingabe> eingaben = {
-            {0, [](Gezeigt& g) { g.klick(103); }},
+            {0, [](Gezeigt& g) { g.klick("Werktage"); }},
             {0, [](Gezeigt& g) { g.zeitfenster(0); }},
-            {0, [](Gezeigt& g) { g.klick(113); }},
+            {0, [](Gezeigt& g) { g.klick("Region 200"); }},
             {0, [](Gezeigt& g) { g.dauer("30"); }},
-            {1, [](Gezeigt& g) { g.klick(109); }},
-            {45, [](Gezeigt& g) { g.klick(111); }},
+            {1, [](Gezeigt& g) { g.klick("Start"); }},
+            {45, [](Gezeigt& g) { g.klick("City"); }},
             {100, [](Gezeigt& g) { g.dauer("2"); }},
-            {130, [](Gezeigt& g) { g.klick(104); }},
+            {130, [](Gezeigt& g) { g.klick("Sa./So."); }},
             {135, [](Gezeigt& g) { g.zeitfenster(1); }},
-            {150, [](Gezeigt& g) { g.klick(120); }},
-            {170, [](Gezeigt& g) { g.klick(116); }},
+            {150, [](Gezeigt& g) { g.klick("+"); }},
+            {170, [](Gezeigt& g) { g.klick("Stop"); }},
             {180, [](Gezeigt& g) { g.dauer("999"); }},
-            {190, [](Gezeigt& g) { g.klick(109); }},
+            {190, [](Gezeigt& g) { g.klick("Start"); }},
             {250, [](Gezeigt& g) { g.fenster->repaint(); }, false},
         };
         // The seconds each window beeped in.
@@ -149,15 +155,15 @@ private slots:
 
     void eingabeWirktSofort() {
         Gezeigt g;
-        g.klick(103);
+        g.klick("Werktage");
         g.zeitfenster(0);
-        g.klick(113);
+        g.klick("Region 200");
         g.dauer("30");
         // In the same event, with no timer and no event processing in between.
         QCOMPARE(g.fenster->kostenText(), QString("16,68 DM"));
-        g.klick(111);
+        g.klick("City");
         QCOMPARE(g.fenster->kostenText(), QString("2,40 DM"));
-        g.klick(120);
+        g.klick("+");
         QCOMPARE(g.fenster->kostenText(), QString("2,52 DM"));
         QVERIFY(!g.fenster->wecker().isActive());
         // On screen with the next frame.
@@ -167,15 +173,15 @@ private slots:
     void stehendKeinWecker() {
         Gezeigt g;
         QVERIFY(!g.fenster->wecker().isActive());
-        g.klick(103);
-        g.klick(113);
+        g.klick("Werktage");
+        g.klick("Region 200");
         g.dauer("12");
         QVERIFY(!g.fenster->wecker().isActive());
-        g.klick(109);
+        g.klick("Start");
         QVERIFY(g.fenster->wecker().isActive());
         // Due at the next whole second of the clock.
         QCOMPARE(g.fenster->wecker().interval(), 995);
-        g.klick(116);
+        g.klick("Stop");
         QVERIFY(!g.fenster->wecker().isActive());
         g.rahmen->hide();
         g.rahmen->show();
@@ -189,7 +195,7 @@ private slots:
     // second wake-up.
     void maltNurWasSichAendert() {
         Gezeigt g;
-        g.anfrage(113, "3");
+        g.anfrage("Region 200", "3");
         g.schirm();
         Malbeobachter m(g);
         g.feld()->setFocus();
@@ -201,18 +207,18 @@ private slots:
 
         g.feld()->clearFocus();
 
-        g.klick(109);
+        g.klick("Start");
         g.schirm();
         const QRect kosten = g.kasten(anordnung::stoppuhrKosten);
         const QRect zeit = g.kasten(anordnung::stoppuhrZeit);
         QVERIFY(g.fenster->stoppuhrBereich().contains(kosten | zeit));
         int neueEinheiten = 0;
         for (int sekunde = 1; sekunde <= 30; ++sekunde) {
-            const Anzeige vorher = g.fenster->kern().anzeige();
+            const Anzeige vorher = g.fenster->anzeige();
             g.fenster->jetzt += 1000;
             m.vergessen();
             g.fenster->EvTimer(1);
-            const bool teurer = g.fenster->kern().anzeige().stoppuhrKosten != vorher.stoppuhrKosten;
+            const bool teurer = g.fenster->anzeige().stoppuhrKosten != vorher.stoppuhrKosten;
             neueEinheiten += teurer;
             QCOMPARE(m.gemalt, teurer ? QRegion(zeit) + kosten : QRegion(zeit));
             // On screen before any event is processed.

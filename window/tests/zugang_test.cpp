@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QButtonGroup>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -81,7 +82,7 @@ class ZugangTest : public QObject {
     }
     // Werktage, "1) 9-12 Uhr", Region 200 (13 s a unit) and `minuten`.
     void anfrage(const QString& minuten) {
-        a->anfrage(113, minuten);
+        a->anfrage("Region 200", minuten);
     }
     // Runs the action `aktion` of control `id` as an assistive technology does.
     void aktion(int id, const QString& aktion) {
@@ -151,7 +152,7 @@ private slots:
     }
 
     void beschriftungIstVerbunden() {
-        QAccessibleInterface* feld = QAccessible::queryAccessibleInterface(a->mitId(110));
+        QAccessibleInterface* feld = QAccessible::queryAccessibleInterface(a->feld());
         const auto paare = feld->relations(QAccessible::Label);
         QCOMPARE(paare.size(), 1);
         QCOMPARE(paare.first().first->object(), a->kind(7));
@@ -193,7 +194,7 @@ private slots:
         QVERIFY(liest("Kosten", "0,00 DM"));
         anfrage(dauer);
         if (gelaufen >= 0) {
-            a->klick(109);
+            a->klick("Start");
             a->gelaufen(gelaufen);
         }
         QVERIFY(liest(beschreibung, gelesen));
@@ -224,21 +225,21 @@ private slots:
         QSKIP("Qt's platform interface is not installed");
 #endif
         QAccessible::installUpdateHandler(mithoeren);
-        a->klick(103);
-        QListWidget* l = qobject_cast<QListWidget*>(a->mitId(115));
+        a->klick("Werktage");
+        QListWidget* l = qobject_cast<QListWidget*>(a->liste());
         l->setCurrentRow(0);
-        a->klick(113);
+        a->klick("Region 200");
         QTest::qWait(50);
         QCOMPARE(angesagt, QStringList());
         // One change of the figures, painted in three pieces, is one announcement.
-        qobject_cast<QLineEdit*>(a->mitId(110))->setText("30");
+        qobject_cast<QLineEdit*>(a->feld())->setText("30");
         QVERIFY(liest("Kosten", "16,68 DM"));
         QCOMPARE(angesagt, QStringList{"Kosten: 16,68 DM"});
         // Ticks that draw the same again say nothing.
         QTest::qWait(100);
         QCOMPARE(angesagt, QStringList{"Kosten: 16,68 DM"});
         // The stopwatch's lines appear with their first step.
-        a->klick(109);
+        a->klick("Start");
         QVERIFY(liest("Stoppuhr, Zeit", "0 M. 0 S."));
         QVERIFY(angesagt.contains("Stoppuhr, Kosten: 0,00 DM"));
     }
@@ -247,9 +248,9 @@ private slots:
     // Start.
     void neuMalenLiestDasSelbe() {
         anfrage("30");
-        a->klick(109);
+        a->klick("Start");
         a->gelaufen(125);
-        a->klick(116);
+        a->klick("Stop");
         QVERIFY(liest("Stoppuhr, Zeit", "2 M. 5 S."));
         a->rahmen->hide();
         a->rahmen->show();
@@ -259,7 +260,7 @@ private slots:
         QCOMPARE(zeile("Stoppuhr, Kosten")->text(QAccessible::Name), QString("1,20 DM"));
         QCOMPARE(zeile("Kosten")->text(QAccessible::Name), QString("16,68 DM"));
         a->liste()->clearSelection();
-        a->klick(109);
+        a->klick("Start");
         QVERIFY(liest("Stoppuhr, Zeit", ""));
         QVERIFY(liest("Stoppuhr, Kosten", ""));
     }
@@ -311,10 +312,12 @@ private slots:
         QFETCH(int, bild);
         QFETCH(int, zone);
         QFETCH(int, neuGefuellt);
-        a->klick(103);
-        QListWidget* l = qobject_cast<QListWidget*>(a->mitId(115));
+        a->klick("Werktage");
+        QListWidget* l = qobject_cast<QListWidget*>(a->liste());
         int gefuellt = 0;
-        connect(l->model(), &QAbstractItemModel::modelReset, this, [&] { ++gefuellt; });
+        // Counted while this test runs: the window's end empties the list too.
+        QObject zaehler;
+        connect(l->model(), &QAbstractItemModel::modelReset, &zaehler, [&] { ++gefuellt; });
         auto* r = qobject_cast<QRadioButton*>(a->mitId(id));
         if (wie == "Klick") {
             a->klick(id);
@@ -323,11 +326,11 @@ private slots:
         } else {
             r->setFocus();
             QTest::keyClick(r, Qt::Key_Right);
-            r = qobject_cast<QRadioButton*>(a->mitId(104));
+            r = qobject_cast<QRadioButton*>(a->knopf("Sa./So."));
         }
         QVERIFY(r->isChecked());
-        QCOMPARE(int(a->fenster->kern().zustand().bild), bild);
-        QCOMPARE(int(a->fenster->kern().zustand().zone2), zone);
+        QCOMPARE(int(a->fenster->anzeige().bild), bild);
+        QCOMPARE(int(a->fenster->anzeige().zone), zone);
         QCOMPARE(gefuellt, neuGefuellt);
         QCOMPARE(static_cast<std::size_t>(l->count()),
                  tarif::zeitfenster(static_cast<std::int16_t>(bild)).size());
@@ -335,41 +338,79 @@ private slots:
 
     void knopfAktion() {
         aktion(120, QAccessibleActionInterface::pressAction());
-        QVERIFY(QTest::qWaitFor(
-            [&] { return qobject_cast<QLineEdit*>(a->mitId(110))->text() == "1"; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return qobject_cast<QLineEdit*>(a->feld())->text() == "1"; },
+                                2000));
     }
 
     // Behind a modal dialog a screen reader's press does as little as a click: the button
     // comes up again, and its command does not run, neither then nor after the dialog closes.
     void knopfHinterModalemDialog_data() {
         QTest::addColumn<int>("id");
-        QTest::newRow("+") << 120;
-        QTest::newRow("Start") << 109;
+        QTest::addColumn<QString>("aktion");
+        QTest::addColumn<bool>("vorherGewaehlt");
+        const QString druecken = QAccessibleActionInterface::pressAction();
+        const QString umschalten = QAccessibleActionInterface::toggleAction();
+        QTest::newRow("+") << 120 << druecken << true;
+        QTest::newRow("Start") << 109 << druecken << true;
+        QTest::newRow("Sa./So. statt Werktage") << 104 << umschalten << true;
+        QTest::newRow("Fern statt Region 200") << 114 << umschalten << true;
+        QTest::newRow("Fern, keine Zone gewaehlt") << 114 << umschalten << false;
     }
     void knopfHinterModalemDialog() {
         QFETCH(int, id);
-        anfrage("");
+        QFETCH(QString, aktion);
+        QFETCH(bool, vorherGewaehlt);
+        if (vorherGewaehlt) {
+            anfrage("");
+        } else {
+            a->klick(103);
+            a->liste()->setCurrentRow(0);
+        }
+        const int bild = a->fenster->anzeige().bild, zone = a->fenster->anzeige().zone;
+        auto* knopf = qobject_cast<QAbstractButton*>(a->mitId(id));
+        QAbstractButton* gewaehlt = nullptr;
+        for (int g : {103, 104, 105, 106, 111, 112, 113, 114}) {
+            auto* r = qobject_cast<QAbstractButton*>(a->mitId(g));
+            if (r->isChecked() && r->group() == knopf->group()) {
+                gewaehlt = r;
+            }
+        }
         QDialog frage(a->rahmen);
         frage.setModal(true);
         frage.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frage));
         QCOMPARE(QApplication::activeModalWidget(), &frage);
-        aktion(id, QAccessibleActionInterface::pressAction());
-        auto* knopf = qobject_cast<QAbstractButton*>(a->mitId(id));
+        this->aktion(id, aktion);
         QVERIFY(QTest::qWaitFor([&] { return !knopf->isDown(); }, 2000));
         QTest::qWait(200);
         frage.hide();
         QTest::qWait(200);
         QCOMPARE(a->feld()->text(), QString());
-        QCOMPARE(int(a->fenster->kern().zustand().stoppen), 0);
-        // Without the dialog the same press works.
-        aktion(id, QAccessibleActionInterface::pressAction());
+        QVERIFY(!a->fenster->anzeige().laeuft);
+        QCOMPARE(int(a->fenster->anzeige().bild), bild);
+        QCOMPARE(int(a->fenster->anzeige().zone), zone);
+        if (knopf->isCheckable()) {
+            QVERIFY(!knopf->isChecked());
+            QCOMPARE(knopf->group()->checkedButton(), gewaehlt);
+        }
+        // Without the dialog the same command works.
+        this->aktion(id, aktion);
         QVERIFY(QTest::qWaitFor(
             [&] {
-                return id == 120 ? a->feld()->text() == "1"
-                                 : a->fenster->kern().zustand().stoppen == 1;
+                const auto jetzt = a->fenster->anzeige();
+                switch (id) {
+                case 120:
+                    return a->feld()->text() == "1";
+                case 109:
+                    return jetzt.laeuft;
+                case 104:
+                    return jetzt.bild == 2;
+                default:
+                    return jetzt.zone == 4;
+                }
             },
             2000));
+        QVERIFY(!knopf->isCheckable() || knopf->isChecked());
     }
 
     void kostenAngesagt() {
@@ -383,10 +424,10 @@ private slots:
         QCOMPARE(a->fenster->findChild<Ansage*>()->text(), QString("16,68 DM"));
         // The same figure painted again, and a zone clicked again, say nothing.
         a->fenster->repaint();
-        a->klick(113);
+        a->klick("Region 200");
         QTest::qWait(100);
         QCOMPARE(gesagt, QStringList{"16,68 DM"});
-        a->klick(112);
+        a->klick("Region 50");
         QVERIFY(QTest::qWaitFor([&] { return gesagt.size() == 2; }, 2000));
         QVERIFY(gesagt.last().endsWith(" DM") && gesagt.last() != "16,68 DM");
     }
@@ -400,7 +441,7 @@ private slots:
         aktivieren(&davor);
         anfrage("30");
         QVERIFY(liest("Kosten", "16,68 DM"));
-        a->klick(109);
+        a->klick("Start");
         QTest::qWait(100);
         QCOMPARE(gesagt, QStringList());
         // Back in the window: the start is spoken now, then a change, but not the cost that
@@ -409,7 +450,7 @@ private slots:
         aktivieren(a->rahmen);
         QVERIFY(QTest::qWaitFor([&] { return !gesagt.isEmpty(); }, 2000));
         QCOMPARE(gesagt, QStringList{"Stoppuhr gestartet"});
-        qobject_cast<QLineEdit*>(a->mitId(110))->setText("3");
+        qobject_cast<QLineEdit*>(a->feld())->setText("3");
         QVERIFY(QTest::qWaitFor([&] { return gesagt.size() > 1; }, 2000));
         QCOMPARE(gesagt.size(), 2);
         QVERIFY(gesagt.last() != "16,68 DM" && gesagt.last().endsWith(" DM"));
@@ -424,7 +465,7 @@ private slots:
         QVERIFY(QTest::qWaitFor(
             [&] { return zeile("Kosten")->text(QAccessible::Name) == "0,00 DM"; }, 2000));
         gesagt.clear();
-        a->klick(109);
+        a->klick("Start");
         QCOMPARE(gesagt, QStringList{"Stoppuhr gestartet"});
         QVERIFY(liest("Stoppuhr, Zeit", "0 M. 0 S."));
         // The running figures are read, not spoken.
@@ -432,21 +473,23 @@ private slots:
         QVERIFY(liest("Stoppuhr, Zeit", "2 M. 5 S."));
         QTest::qWait(100);
         QCOMPARE(gesagt.size(), 1);
-        // The limit is spoken once, however often the stopwatch beeps in its second.
-        a->fenster->kern().zustand().eingabe_in_zahl = 1;
+        // The limit is spoken once, however often the stopwatch beeps in its second. The new
+        // duration's cost is spoken first.
+        a->feld()->setText("1");
+        QVERIFY(QTest::qWaitFor([&] { return gesagt.size() == 2; }, 2000));
+        gesagt.clear();
         a->fenster->piep();
         a->fenster->piep();
+        QCOMPARE(gesagt, QStringList{"Dauer von 1 Minute erreicht"});
+        a->klick("Stop");
         QCOMPARE(gesagt.size(), 2);
-        QCOMPARE(gesagt.last(), QString("Dauer von 1 Minute erreicht"));
-        a->klick(116);
-        QCOMPARE(gesagt.size(), 3);
         QCOMPARE(gesagt.last(), QString("Stoppuhr angehalten bei 2 M. 5 S., 1,20 DM"));
         // A new run may reach its limit again.
-        a->klick(109);
-        a->fenster->kern().zustand().eingabe_in_zahl = 30;
+        a->klick("Start");
+        a->feld()->setText("30");
         a->fenster->piep();
-        QCOMPARE(gesagt.size(), 5);
-        QCOMPARE(gesagt.last(), QString("Dauer von 30 Minuten erreicht"));
+        QCOMPARE(gesagt.filter("erreicht"),
+                 (QStringList{"Dauer von 1 Minute erreicht", "Dauer von 30 Minuten erreicht"}));
     }
 
     // Tabbing into the field: the focus is reported before the selection of its text, which
@@ -462,10 +505,10 @@ private slots:
             QSKIP("Qt's platform interface is not installed");
         }
         aktivieren(a->rahmen);
-        auto* feld = qobject_cast<QLineEdit*>(a->mitId(110));
+        auto* feld = qobject_cast<QLineEdit*>(a->feld());
         feld->setText(text);
         feld->setCursorPosition(0);
-        a->mitId(106)->setFocus();
+        a->knopf("Werktage v. 27.12-30.12")->setFocus();
         feldEreignisse.clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), feld);
@@ -486,14 +529,14 @@ private slots:
     void listenteileOhneWarnung() {
         // The list's viewport and scroll bar frames are no children of the list, which would
         // warn when asked for their place.
-        QListWidget* l = qobject_cast<QListWidget*>(a->mitId(115));
+        QListWidget* l = qobject_cast<QListWidget*>(a->liste());
         QTest::failOnWarning(QRegularExpression(".*"));
         for (QWidget* teil : l->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             QAccessibleInterface* i = QAccessible::queryAccessibleInterface(teil);
             QVERIFY(i);
             QCOMPARE(i->parent(), nullptr);
         }
-        a->klick(103);
+        a->klick("Werktage");
         QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(l);
         QCOMPARE(liste->childCount(), int(tarif::zeitfenster(1).size()));
         QCOMPARE(liste->indexOfChild(liste->child(2)), 2);
