@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian/Ubuntu packages needed to build and run the program; with "package" also
-# what building and checking the Debian package needs (lintian), with "tests" also those its
-# tests, benchmarks, fuzzing and packaging use. As root, or through sudo.
-# Usage: scripts/setup.sh [package|tests]
+# what building and checking the Debian package needs (lintian); with "tests" also those its
+# tests, benchmarks, fuzzing and packaging use; with "web" those of the browser build and its
+# tests (scripts/web.sh). As root, or through sudo.
+# Usage: scripts/setup.sh [package] [tests] [web]
 set -euo pipefail
 
 # Building and running.
@@ -13,9 +14,12 @@ packages=(
   fonts-liberation2
   qt6-translations-l10n qt6-wayland
 )
-if [ "${1:-}" = package ]; then
-  packages+=(lintian)
-elif [ "${1:-}" = tests ]; then
+for liste in "$@"; do
+  case "$liste" in
+  package)
+    packages+=(lintian)
+    ;;
+  tests)
   packages+=(
     qt6-base-private-dev
     libbenchmark-dev
@@ -29,10 +33,19 @@ elif [ "${1:-}" = tests ]; then
     g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev ninja-build wine64 nsis
     pulseaudio pulseaudio-utils sox libcanberra-pulse python3-dbus python3-gi
   )
-elif [ -n "${1:-}" ]; then
-  echo "usage: $0 [package|tests]" >&2
-  exit 2
-fi
+    ;;
+  web)
+    packages+=(
+      emscripten ninja-build
+      chromium firefox-esr python3-websocket xvfb xauth imagemagick
+    )
+    ;;
+  *)
+    echo "usage: $0 [package] [tests] [web]" >&2
+    exit 2
+    ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
