@@ -67,10 +67,8 @@ public:
     QRect kostenBereich() const;
     QRect stoppuhrBereich() const;
 
-    // The n-th control (0 to 21) in the order they were made, or the first with identifier
-    // `id`.
+    // The n-th control (0 to 21) in the order they were made.
     QWidget* steuerelement(std::size_t n) const { return steuer.at(n); }
-    QWidget* mitId(int id) const;
     // What the window shows, as the last recalculation left it.
     const Anzeige& anzeige() const { return gesetzt.anzeige; }
     const QTimer& wecker() const { return zeitgeber; }
@@ -112,6 +110,8 @@ private:
     // Shows what changed from `vorher` to `jetzt`.
     void zeigen(const Satz& vorher, const Satz& jetzt);
     Zugang::Zeilen lesezeilen();
+    // The control whose command has identifier `id`.
+    QWidget* mitId(int id) const;
 
     // A command, then the one recalculation after it.
     template <typename F> void alsBefehl(F befehl) {
