@@ -436,8 +436,9 @@ private slots:
         a.reset();
         a = std::make_unique<Fensteraufbau>();
         QApplication::setPalette(vorher);
-        for (std::size_t n = 0; n < 22; ++n) {
-            QWidget* w = a->kind(n);
+        for (const auto& s : anordnung::steuerelemente) {
+            QWidget* w = a->zuZeile(s);
+            QVERIFY(w);
             const QPalette& p = w->palette();
             if (qobject_cast<QPushButton*>(w)) {
                 QCOMPARE(p.color(QPalette::ButtonText), QColor(0xee, 0xee, 0xee));

@@ -109,12 +109,40 @@ struct Fensteraufbau {
         QTest::mouseClick(k, Qt::LeftButton, {},
                           radio ? QPoint(8, k->height() / 2) : k->rect().center());
     }
-    // The n-th control.
-    QWidget* kind(std::size_t n) const { return fenster->steuerelement(n); }
+    // The control of a row of the table of positions, found as a user sees it: a button or a
+    // label by its text, the field and the list through the label that names them.
+    QWidget* zuZeile(const anordnung::Steuerelement& s) const {
+        const auto beschriftung = [this](const char* text) -> QWidget* {
+            for (auto* t : fenster->findChildren<TStatic*>()) {
+                if (t->text() == QString::fromUtf8(text)) {
+                    return t;
+                }
+            }
+            return nullptr;
+        };
+        switch (s.art) {
+        case anordnung::Art::Knopf:
+        case anordnung::Art::Radio:
+            return knopf(QString::fromUtf8(s.text));
+        case anordnung::Art::Text:
+            return beschriftung(s.text);
+        default:
+            QWidget* b = beschriftung(anordnung::steuerelemente[s.beschriftung - 1].text);
+            return b ? static_cast<TStatic*>(b)->buddy() : nullptr;
+        }
+    }
     // The control a user operates under the name `name` ("Region 200", "Dauer in Minuten").
     QWidget* steuer(const QString& name) const { return bedienelement(fenster, name); }
     // Checked, as far as the radio button of that name goes.
     bool gewaehlt(const QString& name) const { return knopf(name)->isChecked(); }
+    // The window's timer, which wakes it for the stopwatch's next second.
+    const QTimer& wecker() const {
+        auto* t = fenster->findChild<QTimer*>("wecker", Qt::FindDirectChildrenOnly);
+        if (!t) {
+            qFatal("the window has no timer");
+        }
+        return *t;
+    }
     // The duration field and the list of time windows, the window's only ones.
     QLineEdit* feld() const { return fenster->findChild<QLineEdit*>(); }
     QListWidget* liste() const { return fenster->findChild<QListWidget*>(); }

@@ -452,9 +452,9 @@ private slots:
         const QImage b = a->schirm();
         QCOMPARE(a->lesen(b, kaesten[0]).text, QString("16,68 DM"));
         QCOMPARE(a->lesen(b, kaesten[2]).text, QString("2 M. 5 S."));
-        QVERIFY(!a->fenster->wecker().isActive());
+        QVERIFY(!a->wecker().isActive());
         // The window keeps one font for all its figures.
-        QCOMPARE(TFont::lebende(), 1);
+        QCOMPARE(a->fenster->findChildren<TFont*>().size(), 1);
         // Start begins anew: without a time window no step follows, and the rows stay empty.
         a->liste()->clearSelection();
         a->klick("Start");

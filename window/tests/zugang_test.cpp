@@ -133,7 +133,7 @@ private slots:
         QFETCH(int, nr);
         QFETCH(int, rolle);
         QFETCH(QString, name);
-        QWidget* w = a->kind(static_cast<std::size_t>(nr - 1));
+        QWidget* w = a->zuZeile(anordnung::steuerelemente[static_cast<std::size_t>(nr - 1)]);
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
         QVERIFY(i);
         QCOMPARE(int(i->role()), rolle);
@@ -155,7 +155,8 @@ private slots:
         QAccessibleInterface* feld = QAccessible::queryAccessibleInterface(a->feld());
         const auto paare = feld->relations(QAccessible::Label);
         QCOMPARE(paare.size(), 1);
-        QCOMPARE(paare.first().first->object(), a->kind(7));
+        QCOMPARE(paare.first().first->object(),
+                 a->zuZeile(*anordnung::mitText("Dauer in Minuten: ")));
     }
 
     // The rows read as the figures stand on screen, and their rectangles take in every
