@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "eingabe.h"
 #include "kosten.h"
@@ -106,6 +107,15 @@ Anzeige Rechenkern::anzeige() const {
         a.minuten = tarif::zuInt32(z.gzeit / 60.0L);
         a.sekunden = tarif::zuInt16(z.sekzeit);
         a.stoppuhrKosten = geldanzeige::betrag(z.geld2m, z.rest2);
+    }
+    // As the step finds the limit: the first reading at or past start plus the duration.
+    const long double grenze = z.eingabe_in_zahl2;
+    if (z.stoppen == 1 && grenze > 0.0L && z.gzeit_vorher < grenze &&
+        tarif::einheitslaenge(z.bild, z.zone2, z.tarifzeit)) {
+        const long double um = static_cast<long double>(z.start_zeit) + grenze;
+        if (um <= static_cast<long double>(std::numeric_limits<std::int32_t>::max())) {
+            a.grenzeUm = static_cast<std::int32_t>(um);
+        }
     }
     return a;
 }

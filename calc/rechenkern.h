@@ -20,6 +20,10 @@ struct Anzeige {
     std::int32_t minuten = 0;
     std::int16_t sekunden = 0;
     geldanzeige::Betrag stoppuhrKosten;
+    // The clock's reading (`Eingaben::uhr`) at which the running stopwatch reaches the entered
+    // duration and beeps; -1 while no limit lies ahead (stopped, no duration, no zone or time
+    // window, or the limit reached or below the time already counted).
+    std::int32_t grenzeUm = -1;
     bool operator==(const Anzeige&) const = default;
 };
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian/Ubuntu packages needed to build and run the program; with "tests" also
-# those its tests, benchmarks, fuzzing and packaging use.
-# Usage: scripts/setup.sh [tests]
+# those its tests, benchmarks, fuzzing and packaging use; with "web" those of the browser build
+# and its tests (scripts/web.sh).
+# Usage: scripts/setup.sh [tests] [web]
 set -euo pipefail
 
 # Building and running.
@@ -12,7 +13,9 @@ packages=(
   fonts-liberation2
   qt6-translations-l10n qt6-wayland
 )
-if [ "${1:-}" = tests ]; then
+for liste in "$@"; do
+  case "$liste" in
+  tests)
   packages+=(
     qt6-base-private-dev
     libbenchmark-dev
@@ -26,10 +29,19 @@ if [ "${1:-}" = tests ]; then
     g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev ninja-build wine64 nsis
     pulseaudio pulseaudio-utils sox libcanberra-pulse python3-dbus python3-gi
   )
-elif [ -n "${1:-}" ]; then
-  echo "usage: $0 [tests]" >&2
-  exit 2
-fi
+    ;;
+  web)
+    packages+=(
+      emscripten ninja-build
+      chromium firefox-esr python3-websocket xvfb xauth imagemagick
+    )
+    ;;
+  *)
+    echo "usage: $0 [tests] [web]" >&2
+    exit 2
+    ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #include "tapplication.h"
 
 #include <QApplication>
+#include <QDialog>
 
 #include "tframewindow.h"
 
@@ -23,6 +24,14 @@ int TApplication::Run() {
     }
     QObject::connect(MainWindow.get(), &TFrameWindow::geschlossen, qApp,
                      [] { QApplication::exit(0); });
+#ifdef Q_OS_WASM
+    // The welcome dialog is open without a nested event loop; the main window follows it.
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        QObject::connect(dialog, &QDialog::finished, MainWindow.get(), &QWidget::show,
+                         Qt::SingleShotConnection);
+        return QApplication::exec();
+    }
+#endif
     MainWindow->show();
     return QApplication::exec();
 }

@@ -64,3 +64,13 @@ int TDialog::Execute() {
     destroy();
     return ergebnis;
 }
+
+void TDialog::oeffnen() {
+    if (!hatVorlage) {
+        return;
+    }
+    setModal(true);
+    connect(
+        this, &QDialog::finished, this, [this] { destroy(); }, Qt::SingleShotConnection);
+    show();
+}

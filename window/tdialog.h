@@ -13,6 +13,9 @@ class TDialog : public QDialog {
 public:
     TDialog(QWidget* besitzer, const Dialogvorlage* vorlage);
     int Execute();
+    // Opens it without waiting: the browser runs no nested event loop. `finished` says when it
+    // closed; then it goes from the screen as after Execute.
+    void oeffnen();
 
 private:
     bool hatVorlage;

@@ -7,10 +7,14 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <memory>
+#include <utility>
 
 #include "anordnung.h"
 #include "piep.h"
 #include "uhr.h"
+#ifdef Q_OS_WASM
+#include "warnton_web.h"
+#endif
 
 namespace {
 
@@ -160,7 +164,12 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
 
     if (vorlagen) {
         kasten1 = std::make_unique<TDialog>(this, vorlagen(3));
+#ifdef Q_OS_WASM
+        // The application shows the main window once it has closed.
+        kasten1->oeffnen();
+#else
         kasten1->Execute();
+#endif
     }
 }
 
@@ -180,14 +189,42 @@ QWidget* TDrawWindow::mitId(int id) const {
     return nullptr;
 }
 
-bool TDrawWindow::CanClose() {
-    QMessageBox box(QMessageBox::Question, "Telefongebühren", "Programm beenden",
-                    QMessageBox::Yes | QMessageBox::No, this);
+namespace {
+
+void frageBeschriften(QMessageBox& box) {
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     box.button(QMessageBox::Yes)->setText("&Ja");
     box.button(QMessageBox::No)->setText("&Nein");
+}
+
+} // namespace
+
+bool TDrawWindow::CanClose() {
+#ifdef Q_OS_WASM
+    // Without a nested event loop the close waits for the answer: the question opens, and
+    // "Ja" closes the frame again, which then goes.
+    if (std::exchange(schliessenErlaubt, false)) {
+        return true;
+    }
+    auto* box = new QMessageBox(QMessageBox::Question, "Telefongebühren", "Programm beenden",
+                                QMessageBox::Yes | QMessageBox::No, this);
+    frageBeschriften(*box);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QDialog::finished, this, [this, box] {
+        if (box->standardButton(box->clickedButton()) == QMessageBox::Yes) {
+            schliessenErlaubt = true;
+            window()->close();
+        }
+    });
+    box->open();
+    return false;
+#else
+    QMessageBox box(QMessageBox::Question, "Telefongebühren", "Programm beenden",
+                    QMessageBox::Yes | QMessageBox::No, this);
+    frageBeschriften(box);
     return box.exec() == QMessageBox::Yes;
+#endif
 }
 
 void TDrawWindow::CmMenu() {
@@ -197,7 +234,13 @@ void TDrawWindow::CmMenu() {
 
 void TDrawWindow::infoZeigen(int resId) {
     if (vorlagen) {
+#ifdef Q_OS_WASM
+        auto* d = new TInfoDialog(this, vorlagen(resId));
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->oeffnen();
+#else
         TInfoDialog(this, vorlagen(resId)).Execute();
+#endif
     }
 }
 
@@ -220,6 +263,9 @@ void TDrawWindow::aktualisieren() {
     const Satz vorher = std::move(gesetzt);
     Berechnung();
     zeigen(vorher, gesetzt);
+#ifdef Q_OS_WASM
+    warntonPlanen(gesetzt.anzeige.grenzeUm, millisekunden());
+#endif
     if (gesetzt.anzeige.laeuft) {
         zeitgeber->start(static_cast<int>(1000 - millisekunden() % 1000));
     } else {
@@ -268,5 +314,9 @@ std::int32_t TDrawWindow::uhr() const {
 }
 void TDrawWindow::piep() {
     zugang.dauerErreicht(rechenkern.anzeige().dauer);
+#ifdef Q_OS_WASM
+    warntonErreicht();
+#else
     Warntoene();
+#endif
 }

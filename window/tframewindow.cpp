@@ -12,6 +12,11 @@ TFrameWindow::TFrameWindow(QWidget* parent, const char* title, QWidget* clientWn
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint) {
     setWindowTitle(QString::fromUtf8(title ? title : ""));
+#ifdef Q_OS_WASM
+    // In the browser the page is the frame: its title is the caption, and the client area
+    // fills the page's 640 x 480 canvas.
+    setWindowFlag(Qt::FramelessWindowHint);
+#endif
     setCentralWidget(clientWnd);
     // A fixed size and no maximize button. Until the window manager has put its decorations
     // around it, the client area is the outer size; groesseAnpassen takes them off again when

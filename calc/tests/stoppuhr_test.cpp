@@ -61,6 +61,8 @@ private slots:
     void schlafZaehltMit();
     void piepAnDerGrenze_data();
     void piepAnDerGrenze();
+    void grenzeVoraus_data();
+    void grenzeVoraus();
 };
 
 void StoppuhrTest::startUndStop() {
@@ -274,6 +276,66 @@ void StoppuhrTest::piepAnDerGrenze() {
     s.fenster.zeit = 5060;
     s.tick();
     QCOMPARE(s.piepser, piepser.last() + 1);
+}
+
+void StoppuhrTest::grenzeVoraus_data() {
+    // The steps as in piepAnDerGrenze, "stop" for Stop before the step; after each step the
+    // limit ahead in seconds after Start (-1 for none), and the beeps counted.
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<QStringList>("schritte");
+    QTest::addColumn<QList<int>>("grenzen");
+    QTest::addColumn<QList<int>>("piepser");
+
+    QTest::newRow("1 min, reached and gone")
+        << 1 << QStringList{"0=1", "59", "60", "61"} << QList<int>{60, 60, -1, -1}
+        << QList<int>{0, 0, 1, 1};
+    QTest::newRow("a stall across the limit")
+        << 1 << QStringList{"0=1", "30", "95"} << QList<int>{60, 60, -1} << QList<int>{0, 0, 1};
+    QTest::newRow("duration of 0")
+        << 1 << QStringList{"0=0", "60"} << QList<int>{-1, -1} << QList<int>{0, 0};
+    QTest::newRow("no zone chosen")
+        << 0 << QStringList{"0=1", "60"} << QList<int>{-1, -1} << QList<int>{0, 0};
+    QTest::newRow("entered below the elapsed time")
+        << 1 << QStringList{"0=", "90", "95=1", "120"} << QList<int>{-1, -1, -1, -1}
+        << QList<int>{0, 0, 0, 0};
+    QTest::newRow("raised during the run")
+        << 1 << QStringList{"0=1", "30=3", "179", "180"} << QList<int>{60, 180, 180, -1}
+        << QList<int>{0, 0, 0, 1};
+    QTest::newRow("lowered during the run, still ahead")
+        << 1 << QStringList{"0=5", "30=1", "60"} << QList<int>{300, 60, -1} << QList<int>{0, 0, 1};
+    QTest::newRow("emptied during the run")
+        << 1 << QStringList{"0=1", "30="} << QList<int>{60, -1} << QList<int>{0, 0};
+    QTest::newRow("stopped before the limit")
+        << 1 << QStringList{"0=1", "30", "stop 40", "60"} << QList<int>{60, 60, -1, -1}
+        << QList<int>{0, 0, 0, 0};
+    QTest::newRow("545 minutes") << 4 << QStringList{"0=545", "32699", "32700"}
+                                 << QList<int>{32700, 32700, -1} << QList<int>{0, 0, 1};
+}
+
+// The limit ahead says when the step that beeps comes: at that reading and not before.
+void StoppuhrTest::grenzeVoraus() {
+    QFETCH(int, zone);
+    QFETCH(QStringList, schritte);
+    QFETCH(QList<int>, grenzen);
+    QFETCH(QList<int>, piepser);
+    Stoppuhr s("", static_cast<std::int16_t>(zone));
+    QCOMPARE(s.kern.anzeige().grenzeUm, -1);
+    s.start();
+    for (qsizetype i = 0; i < schritte.size(); ++i) {
+        QString schritt = schritte[i];
+        if (schritt.startsWith("stop ")) {
+            s.kern.CmStop();
+            schritt = schritt.mid(5);
+        }
+        const QStringList teile = schritt.split('=');
+        if (teile.size() > 1) {
+            s.fenster.feld = teile[1].toStdString();
+        }
+        s.bei(teile[0].toInt());
+        const int um = s.kern.anzeige().grenzeUm;
+        QVERIFY2((um < 0 ? -1 : um - 1000) == grenzen[i], qPrintable(schritte[i]));
+        QVERIFY2(s.piepser == piepser[i], qPrintable(schritte[i]));
+    }
 }
 
 QTEST_APPLESS_MAIN(StoppuhrTest)

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Builds Qt 6 for the browser (WebAssembly) from Debian's qt6-base source package with Debian's
+# emscripten, into a cache folder outside the tree keyed by the Qt version, the emscripten version
+# and the options; a later run reuses it. Prints the install prefix on the last line of standard
+# output; the emsdk-shaped folder that Qt's CMake needs (EMSDK) is "<prefix>/emsdk".
+set -euo pipefail
+cache="${TG_WEB_CACHE:-/var/cache/telefongebuehren}"
+if ! mkdir -p "$cache" 2>/dev/null || [ ! -w "$cache" ]; then
+  cache="${XDG_CACHE_HOME:-$HOME/.cache}/telefongebuehren"
+fi
+jobs="${TG_JOBS:-6}"
+
+# Debian's own Qt supplies the host tools (moc, rcc, uic), so both must be the same version.
+version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
+emversion="$(tr -d '"\n' </usr/share/emscripten/emscripten-version.txt)"
+optionen=(
+  -G Ninja -DCMAKE_BUILD_TYPE=Release
+  -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten
+  -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DBUILD_SHARED_LIBS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+)
+# The program embeds and draws with its own faces, so the web platform's three bundled fonts
+# (about 1.1 MB) are left out of its resources; without them it falls back to the program's.
+ohne_schriften=1
+schluessel="$( (echo "$version $emversion ohne_schriften=$ohne_schriften"; printf '%s\n' "${optionen[@]}") | sha256sum | cut -c1-12)"
+prefix="$cache/qt6-web-${version%%+*}-$schluessel"
+
+# Qt's CMake finds emscripten through an emsdk layout: EMSDK/.emscripten names the root, and the
+# root holds emcc, em++ and the CMake platform file. Debian's platform file finds its root from its
+# own location, so a wrapper sets the root first instead of a link.
+emsdk_anlegen() {
+  local ziel="$1"
+  mkdir -p "$ziel/emscripten/cmake/Modules/Platform"
+  echo "EMSCRIPTEN_ROOT = 'emscripten'" >"$ziel/.emscripten"
+  ln -sf /usr/bin/emcc "$ziel/emscripten/emcc"
+  ln -sf /usr/bin/em++ "$ziel/emscripten/em++"
+  printf '%s\n' 'set(EMSCRIPTEN_ROOT_PATH /usr/share/emscripten)' \
+    'include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)' \
+    >"$ziel/emscripten/cmake/Modules/Platform/Emscripten.cmake"
+}
+
+if [ -f "$prefix/.fertig" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+# Debian's emscripten runs on Debian's node modules (acorn and others); a node from elsewhere on
+# PATH does not see them.
+export NODE_PATH=/usr/share/nodejs
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo=sudo
+# apt-get source needs a deb-src entry: the mirror and suites the machine installs from.
+if ! apt-get source --print-uris -qq "qt6-base=$version" >/dev/null 2>&1; then
+  spiegel=$(awk '/^URIs:/ {print $2; exit}' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
+  [ -n "$spiegel" ] || spiegel=$(awk '$1 == "deb" {print $2; exit}' /etc/apt/sources.list 2>/dev/null || true)
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  printf 'Types: deb-src\nURIs: %s\nSuites: %s %s-updates\nComponents: main\nSigned-By: %s\n' \
+    "${spiegel:-http://deb.debian.org/debian}" "$codename" "$codename" \
+    /usr/share/keyrings/debian-archive-keyring.gpg |
+    $sudo tee /etc/apt/sources.list.d/telefongebuehren-src.sources >/dev/null
+  $sudo apt-get update -qq >&2
+fi
+
+mkdir -p "$cache"
+arbeit="$(mktemp -d "$cache/bau-web.XXXXXX")"
+trap 'rm -rf "$arbeit"' EXIT
+(
+  cd "$arbeit"
+  # apt drops to the _apt user for the download, which cannot write into root's scratch folder.
+  chmod 755 "$arbeit"
+  apt-get source -qq "qt6-base=$version" >&2
+)
+quelle="$(find "$arbeit" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')"
+if [ "$ohne_schriften" = 1 ]; then
+  sed -i '/^set(wasmfonts_resource_files/,/^)/d; /^qt_internal_add_resource(QWasmIntegrationPlugin "wasmfonts"/,/^)/d' \
+    "$quelle/src/plugins/platforms/wasm/CMakeLists.txt"
+fi
+emsdk_anlegen "$arbeit/emsdk"
+rm -rf "$prefix"
+EMSDK="$arbeit/emsdk" cmake -S "$quelle" -B "$arbeit/bau" "${optionen[@]}" \
+  -DCMAKE_INSTALL_PREFIX="$prefix" >&2
+cmake --build "$arbeit/bau" -j "$jobs" >&2
+cmake --install "$arbeit/bau" >&2
+emsdk_anlegen "$prefix/emsdk"
+touch "$prefix/.fertig"
+echo "$prefix"

@@ -1,0 +1,193 @@
+#!/usr/bin/python3
+"""The program in Firefox ESR on a private Xvfb display (headless Firefox has no WebGL, which
+Qt paints through), driven through WebDriver BiDi: the welcome dialog, then the request
+"Werktage", "1) 9-12 Uhr", "Region 200", 30 by clicks, read from the page's pixels.
+Usage: firefox_test.py anfrage PAGE_FOLDER TOOLS_FOLDER WORK_FOLDER"""
+
+import base64
+import contextlib
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import websocket
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from seitentest import TASTEN, hauptprogramm, scheitern, server  # noqa: E402
+
+WILLKOMMEN = "Telefontarife ab 1. Juli 1996"
+HAUPTFENSTER = "Telefongebühren ab 1. Juli 1996 - Alle Angaben ohne Gewähr"
+
+
+@contextlib.contextmanager
+def xvfb(arbeit):
+    lesen, schreiben = os.pipe()
+    prozess = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1024x768x24", "-nolisten",
+         "tcp", "-noreset"], pass_fds=(schreiben,), stdout=subprocess.DEVNULL,
+        stderr=open(os.path.join(arbeit, "xvfb.log"), "w"))
+    os.close(schreiben)
+    with os.fdopen(lesen) as f:
+        nummer = f.readline().strip()
+    if not nummer:
+        prozess.kill()
+        scheitern("Xvfb did not start")
+    try:
+        yield ":" + nummer
+    finally:
+        prozess.terminate()
+        prozess.wait()
+
+
+class Firefox:
+    """Firefox ESR with a fresh profile on DISPLAY, its first tab driven over WebDriver BiDi."""
+
+    def __init__(self, display, arbeit):
+        self.profil = tempfile.mkdtemp(prefix="tg-firefox-")
+        with open(os.path.join(self.profil, "user.js"), "w") as f:
+            for name, wert in (("browser.shell.checkDefaultBrowser", "false"),
+                               ("browser.startup.homepage_override.mstone", '"ignore"'),
+                               ("datareporting.policy.dataSubmissionEnabled", "false"),
+                               ("toolkit.telemetry.reportingpolicy.firstRun", "false"),
+                               ("app.update.disabledForTesting", "true"),
+                               ("browser.aboutwelcome.enabled", "false"),
+                               ("webgl.force-enabled", "true")):
+                f.write(f"user_pref({json.dumps(name)}, {wert});\n")
+        self.log_pfad = os.path.join(arbeit, "firefox.log")
+        self.prozess = subprocess.Popen(
+            ["firefox-esr", "--no-remote", "--profile", self.profil, "--remote-debugging-port",
+             "0", "--width", "800", "--height", "700", "about:blank"],
+            env=dict(os.environ, DISPLAY=display, MOZ_CRASHREPORTER_DISABLE="1"),
+            stdout=subprocess.DEVNULL, stderr=open(self.log_pfad, "w"))
+        adresse = None
+        for _ in range(600):
+            m = re.search(r"WebDriver BiDi listening on (ws://\S+)", open(self.log_pfad).read())
+            if m:
+                adresse = m.group(1)
+                break
+            if self.prozess.poll() is not None:
+                break
+            time.sleep(0.05)
+        if not adresse:
+            scheitern("Firefox opened no WebDriver BiDi port: " + open(self.log_pfad).read()[-2000:])
+        self.ws = websocket.create_connection(adresse.rstrip("/") + "/session",
+                                              suppress_origin=True, timeout=30)
+        self.nummer = 0
+        self.meldungen = []
+        self.rufen("session.new", capabilities={})
+        self.rufen("session.subscribe", events=["log.entryAdded"])
+        self.kontext = self.rufen("browsingContext.getTree")["contexts"][0]["context"]
+
+    def schliessen(self):
+        with contextlib.suppress(Exception):
+            self.rufen("session.end")
+            self.ws.close()
+        self.prozess.terminate()
+        try:
+            self.prozess.wait(10)
+        except subprocess.TimeoutExpired:
+            self.prozess.kill()
+            self.prozess.wait()
+        shutil.rmtree(self.profil, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *args):
+        self.schliessen()
+
+    def _empfangen(self, frist):
+        self.ws.settimeout(max(0.01, frist))
+        try:
+            n = json.loads(self.ws.recv())
+        except websocket.WebSocketTimeoutException:
+            return None
+        if n.get("method") == "log.entryAdded":
+            text = n["params"].get("text") or ""
+            if text.startswith("telefongebuehren: "):
+                self.meldungen.append(text[len("telefongebuehren: "):])
+        return n
+
+    def rufen(self, methode, **params):
+        self.nummer += 1
+        nummer = self.nummer
+        self.ws.send(json.dumps({"id": nummer, "method": methode, "params": params}))
+        ende = time.monotonic() + 60
+        while time.monotonic() < ende:
+            n = self._empfangen(ende - time.monotonic())
+            if n and n.get("id") == nummer:
+                if n.get("type") == "error":
+                    scheitern(f"{methode}: {n.get('error')}: {n.get('message')}")
+                return n.get("result", {})
+        scheitern(f"{methode}: no answer")
+
+    def ruhen(self, sekunden):
+        ende = time.monotonic() + sekunden
+        while time.monotonic() < ende:
+            self._empfangen(ende - time.monotonic())
+
+    def warte_auf_meldung(self, text, frist=60):
+        ende = time.monotonic() + frist
+        while text not in self.meldungen:
+            if time.monotonic() >= ende:
+                scheitern(f"waited {frist} s in vain for '{text}'; reports: {self.meldungen}")
+            self._empfangen(min(0.1, ende - time.monotonic()))
+
+    def klick(self, punkt):
+        x, y = punkt
+        self.rufen("input.performActions", context=self.kontext, actions=[{
+            "type": "pointer", "id": "maus", "parameters": {"pointerType": "mouse"},
+            "actions": [{"type": "pointerMove", "x": x, "y": y},
+                        {"type": "pointerDown", "button": 0},
+                        {"type": "pointerUp", "button": 0}]}])
+        self.ruhen(0.3)
+
+    def taste(self, *namen):
+        # WebDriver's own codes for keys without a character.
+        sonder = {"Return": "\ue007", "Tab": "\ue004", "Escape": "\ue00c", "Down": "\ue015"}
+        for name in namen:
+            wert = sonder.get(name) or TASTEN[name][3]
+            self.rufen("input.performActions", context=self.kontext, actions=[{
+                "type": "key", "id": "tasten",
+                "actions": [{"type": "keyDown", "value": wert}, {"type": "keyUp", "value": wert}]}])
+            self.ruhen(0.15)
+
+    def bildschirm(self, datei):
+        r = self.rufen("browsingContext.captureScreenshot", context=self.kontext,
+                       clip={"type": "box", "x": 0, "y": 0, "width": 640, "height": 480})
+        with open(datei, "wb") as f:
+            f.write(base64.b64decode(r["data"]))
+        return datei
+
+
+def anfrage(seite, w, arbeit):
+    with xvfb(arbeit) as display, server(seite) as adresse, Firefox(display, arbeit) as b:
+        b.rufen("browsingContext.navigate", context=b.kontext, url=adresse, wait="complete")
+        b.warte_auf_meldung("gezeigt " + WILLKOMMEN)
+        b.warte_auf_meldung("aktiv " + WILLKOMMEN)
+        if any(m.startswith("gezeigt " + HAUPTFENSTER) for m in b.meldungen):
+            scheitern("the main window came with the welcome dialog")
+        b.ruhen(0.5)
+        b.taste("Return")
+        b.warte_auf_meldung("gezeigt " + HAUPTFENSTER)
+        b.warte_auf_meldung("aktiv " + HAUPTFENSTER)
+        b.ruhen(0.5)
+        for punkt in (w.marke("Werktage"), w.erste_zeile("Uhrzeit-Liste"),
+                      w.marke("Region 200"), w.mitte("Dauer")):
+            b.klick(punkt)
+        b.taste("3", "0")
+        b.ruhen(0.5)
+        bild = b.bildschirm(os.path.join(arbeit, "firefox.png"))
+        gelesen = w.lesen(bild)["kosten"]
+        print(f"Firefox: the cost line reads {gelesen}")
+        if gelesen != "16,68 DM":
+            scheitern(f"in Firefox the cost line reads '{gelesen}', not 16,68 DM")
+
+
+if __name__ == "__main__":
+    sys.exit(hauptprogramm({"anfrage": anfrage}))
