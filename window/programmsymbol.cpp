@@ -16,7 +16,7 @@ QPixmap programmsymbol(int resId) {
     if (daten.empty()) {
         return {};
     }
-    QImage bild = QImage::fromData(daten.data(), static_cast<int>(daten.size()), "ICO");
+    QImage bild = bildAus(daten, "ICO");
     if (bild.isNull()) {
         return {};
     }

@@ -78,24 +78,10 @@ const QFont& bedienschrift() {
 
 } // namespace schriften
 
-namespace {
-int fontsLebend = 0;
-}
-
-TFont::TFont(const char* face, int height)
-    : name(face ? face : ""), hoehe(height),
-      s(schriften::nachZellhoehe(QString::fromStdString(name), height > 0 ? height : 20)) {
-    ++fontsLebend;
-}
-
-TFont::~TFont() {
-    --fontsLebend;
-}
+TFont::TFont(const char* face, int height, QObject* eltern)
+    : QObject(eltern), name(face ? face : ""), hoehe(height),
+      s(schriften::nachZellhoehe(QString::fromStdString(name), height > 0 ? height : 20)) {}
 
 bool TFont::gleich(const char* face, int height) const {
     return face && height == hoehe && name == face;
-}
-
-int TFont::lebende() {
-    return fontsLebend;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QObject>
 #include <QString>
 #include <string>
 
@@ -27,18 +28,16 @@ const QFont& bedienschrift();
 } // namespace schriften
 
 // The font the main window's text operations select: a face at a character cell height. The
-// window keeps one at a time and makes a new one only for another face or height.
-class TFont {
+// window keeps one at a time, as its child, and makes a new one only for another face or
+// height.
+class TFont : public QObject {
+    Q_OBJECT
+
 public:
-    TFont(const char* face, int height);
-    ~TFont();
-    TFont(const TFont&) = delete;
-    TFont& operator=(const TFont&) = delete;
+    TFont(const char* face, int height, QObject* eltern);
 
     const schriften::Schrift& schrift() const { return s; }
     bool gleich(const char* face, int height) const;
-    // Fonts alive at the moment; for tests.
-    static int lebende();
 
 private:
     std::string name;

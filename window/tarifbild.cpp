@@ -1,5 +1,8 @@
 #include "tarifbild.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,6 +12,17 @@
 #include "feinleinwand.h"
 #include "ressourcen.h"
 #include "tariftafel.h"
+
+QImage bildAus(std::span<const unsigned char> daten, const char* format) {
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(daten.data()),
+                                               static_cast<qsizetype>(daten.size()));
+    QBuffer puffer(&bytes);
+    QImageReader leser(&puffer, format);
+    // With detection on, as QImage::fromData has it, Qt loads every image plugin installed and
+    // asks each before it takes the reader of the name given.
+    leser.setAutoDetectImageFormat(false);
+    return leser.read();
+}
 
 const bilder::Umrisse& eingebauteUmrisse() {
     static const bilder::Umrisse u = [] {
@@ -46,9 +60,7 @@ QImage tarifbild(int bild, qreal pixelverhaeltnis) {
     if (schluessel == std::llround(teile)) {
         QImage& b = schlicht[static_cast<std::size_t>(bild - 1)];
         if (b.isNull()) {
-            const auto daten = ressourcen::bitmap(bild);
-            // By name, so that no other image format is loaded to try it.
-            b = QImage::fromData(daten.data(), static_cast<int>(daten.size()), "BMP");
+            b = bildAus(ressourcen::bitmap(bild), "BMP");
         }
         return b;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <span>
 
 #include "umrisse.h"
 
@@ -12,6 +13,11 @@
 // pixel. The drawings of the last two ratios asked for are kept and shared. A null image for
 // any other number. For the GUI thread only.
 QImage tarifbild(int bild, qreal pixelverhaeltnis);
+
+// The picture of `format` ("BMP", "ICO") in the bytes `daten`, read by that format's reader
+// alone: Qt's own for BMP, its plugin for ICO. No other image plugin is loaded to be asked
+// whether it can read them.
+QImage bildAus(std::span<const unsigned char> daten, const char* format);
 
 // The outlines of the faces built into the program, from which the pictures are drawn.
 const bilder::Umrisse& eingebauteUmrisse();

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <initializer_list>
 
+class QAbstractButton;
 class QLineEdit;
 class QWidget;
 
@@ -22,7 +23,8 @@ QPalette helleFlaeche(QPalette thema);
 // What the main window's keyboard handling keeps between events.
 class Tastatur : public QObject {
 public:
-    Tastatur(QWidget* fenster, QLineEdit* feld);
+    // `tagesart` is the first day type: the focus goes to it when none is chosen.
+    Tastatur(QWidget* fenster, QLineEdit* feld, QAbstractButton* tagesart);
 
     // The button that gets the focus as soon as it is enabled again.
     QPointer<QWidget> uebergabe;
@@ -33,5 +35,6 @@ protected:
 private:
     QWidget* fenster;
     QLineEdit* feld;
+    QAbstractButton* tagesart;
     bool gezeigt = false;
 };

@@ -154,9 +154,10 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
             aktualisieren();
         }
     });
-    zeitgeber.setSingleShot(true);
-    zeitgeber.setTimerType(Qt::PreciseTimer);
-    connect(&zeitgeber, &QTimer::timeout, this, [this] { EvTimer(1); });
+    zeitgeber->setObjectName("wecker");
+    zeitgeber->setSingleShot(true);
+    zeitgeber->setTimerType(Qt::PreciseTimer);
+    connect(zeitgeber, &QTimer::timeout, this, [this] { EvTimer(1); });
 
     zugang.aufbauen(eing1);
     tastaturEinrichten();
@@ -266,9 +267,9 @@ void TDrawWindow::aktualisieren() {
     warntonPlanen(gesetzt.anzeige.grenzeUm, millisekunden());
 #endif
     if (gesetzt.anzeige.laeuft) {
-        zeitgeber.start(static_cast<int>(1000 - millisekunden() % 1000));
+        zeitgeber->start(static_cast<int>(1000 - millisekunden() % 1000));
     } else {
-        zeitgeber.stop();
+        zeitgeber->stop();
     }
 }
 

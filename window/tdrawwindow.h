@@ -67,13 +67,8 @@ public:
     QRect kostenBereich() const;
     QRect stoppuhrBereich() const;
 
-    // The n-th control (0 to 21) in the order they were made, or the first with identifier
-    // `id`.
-    QWidget* steuerelement(std::size_t n) const { return steuer.at(n); }
-    QWidget* mitId(int id) const;
     // What the window shows, as the last recalculation left it.
     const Anzeige& anzeige() const { return gesetzt.anzeige; }
-    const QTimer& wecker() const { return zeitgeber; }
 
     // The window's inputs to the calculation: the selected time window (0-based, -1 for
     // none) and the stopwatch's clock in whole seconds.
@@ -112,6 +107,8 @@ private:
     // Shows what changed from `vorher` to `jetzt`.
     void zeigen(const Satz& vorher, const Satz& jetzt);
     Zugang::Zeilen lesezeilen();
+    // The control whose command has identifier `id`.
+    QWidget* mitId(int id) const;
 
     // A command, then the one recalculation after it.
     template <typename F> void alsBefehl(F befehl) {
@@ -145,10 +142,11 @@ private:
     TListBox* quelle = nullptr;
     TButton* start = nullptr;
     TButton* stop = nullptr;
-    std::unique_ptr<TFont> pFont;
+    TFont* pFont = nullptr;
     Figurensatz satz;
     Satz gesetzt;
-    QTimer zeitgeber;
+    // Wakes the window for the stopwatch's next second: its only timer, the child "wecker".
+    QTimer* zeitgeber = new QTimer(this);
     Zugang zugang;
     // While the timer's step runs, what changed is painted at once, within the same wake-up.
     bool imSchritt = false;

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -14,8 +15,6 @@
 #include "tdrawwindow.h"
 
 namespace {
-
-constexpr int tagesarten[] = {103, 104, 105, 106};
 
 void kopieren(const QString& text) {
     if (!text.isEmpty()) {
@@ -34,8 +33,8 @@ QPalette helleFlaeche(QPalette thema) {
     return thema;
 }
 
-Tastatur::Tastatur(QWidget* fenster, QLineEdit* feld)
-    : QObject(fenster), fenster(fenster), feld(feld) {
+Tastatur::Tastatur(QWidget* fenster, QLineEdit* feld, QAbstractButton* tagesart)
+    : QObject(fenster), fenster(fenster), feld(feld), tagesart(tagesart) {
     fenster->installEventFilter(this);
     feld->installEventFilter(this);
 }
@@ -55,14 +54,8 @@ bool Tastatur::eventFilter(QObject* o, QEvent* e) {
         // A request begins with the day type: the focus is there when the window appears.
         if (o == fenster && !gezeigt) {
             gezeigt = true;
-            const auto* w = static_cast<TDrawWindow*>(fenster);
-            QWidget* ziel = w->mitId(tagesarten[0]);
-            for (int id : tagesarten) {
-                if (static_cast<QAbstractButton*>(w->mitId(id))->isChecked()) {
-                    ziel = w->mitId(id);
-                }
-            }
-            ziel->setFocus(Qt::OtherFocusReason);
+            QAbstractButton* gewaehlt = tagesart->group()->checkedButton();
+            (gewaehlt ? gewaehlt : tagesart)->setFocus(Qt::OtherFocusReason);
         }
         break;
     case QEvent::EnabledChange:
@@ -78,7 +71,7 @@ bool Tastatur::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TDrawWindow::tastaturEinrichten() {
-    tastatur_ = new Tastatur(this, eing1);
+    tastatur_ = new Tastatur(this, eing1, static_cast<QAbstractButton*>(mitId(103)));
     start->installEventFilter(tastatur_);
     stop->installEventFilter(tastatur_);
 

@@ -10,8 +10,8 @@ const schriften::Schrift& TDrawWindow::schriftFuer(const char* SchriftArt,
                                                    std::int16_t SchriftGroesse) {
     // One font at a time; a text in the face and height of the last one keeps it.
     if (!pFont || !pFont->gleich(SchriftArt, SchriftGroesse)) {
-        pFont.reset();
-        pFont = std::make_unique<TFont>(SchriftArt, SchriftGroesse);
+        delete pFont;
+        pFont = new TFont(SchriftArt, SchriftGroesse, this);
     }
     return pFont->schrift();
 }

@@ -36,8 +36,9 @@ class StartTest : public QObject {
         return Glyphenleser(s, bild->devicePixelRatio()).lesen(*bild, kasten).text;
     }
 
-    static void klick(TDrawWindow* f, int id) {
-        QWidget* w = f->mitId(id);
+    // A click near the left edge of the control named `name`: on a radio button's mark.
+    static void klick(TDrawWindow* f, const QString& name) {
+        QWidget* w = bedienelement(f, name);
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
     }
 
@@ -109,11 +110,11 @@ private slots:
         QTimer::singleShot(100, [&] {
             fenster = dynamic_cast<TDrawWindow*>(app.GetMainWindow()->GetClientWindow());
             QVERIFY(fenster);
-            klick(fenster, 103);
-            auto* liste = qobject_cast<QListWidget*>(fenster->mitId(115));
+            klick(fenster, "Werktage");
+            auto* liste = qobject_cast<QListWidget*>(bedienelement(fenster, "Uhrzeit"));
             liste->setCurrentRow(0);
-            klick(fenster, 111);
-            klick(fenster, 109);
+            klick(fenster, "City");
+            klick(fenster, "Start");
             QVERIFY(QTest::qWaitFor([&] { return !fenster->stoppuhrText().isEmpty(); }, 2000));
 
             beimNaechstenModalen([&](QWidget* d) {
@@ -132,14 +133,14 @@ private slots:
                     3000);
                 QTest::keyClick(d, Qt::Key_Return);
             });
-            klick(fenster, 102);
+            klick(fenster, "Info");
 
             beimNaechstenModalen([&](QWidget* d) {
                 auto* box = qobject_cast<QMessageBox*>(d);
                 frage = box->text();
                 box->button(QMessageBox::Yes)->click();
             });
-            klick(fenster, 108);
+            klick(fenster, "Ende");
         });
         const int status = app.Run();
         QCOMPARE(status, 0);

@@ -10,7 +10,6 @@
 #include "dialogvorlagen.h"
 #include "fenster_fixture.h"
 #include "tariftabelle.h"
-#include "tastatur.h"
 #include "uebersetzung.h"
 
 // The whole program by the keyboard alone: keys go to whichever widget has the focus.
@@ -24,16 +23,9 @@ class TastaturTest : public QObject {
         QVERIFY(f);
         QTest::keyClick(f, k, m);
     }
-    // The identifier of the control with the focus; 0 when none of them has it.
-    int fokus() const {
-        for (int id : tabfolge) {
-            if (a->mitId(id) == QApplication::focusWidget()) {
-                return id;
-            }
-        }
-        return 0;
-    }
-    bool gewaehlt(int id) const { return qobject_cast<QRadioButton*>(a->mitId(id))->isChecked(); }
+    // The name of the control with the focus, as a screen reader reads it out.
+    static QString fokus() { return vorgelesen(QApplication::focusWidget()); }
+    bool gewaehlt(const QString& name) const { return a->gewaehlt(name); }
     QListWidget* liste() const { return qobject_cast<QListWidget*>(a->liste()); }
     QLineEdit* feld() const { return qobject_cast<QLineEdit*>(a->feld()); }
     const Anzeige& anzeige() const { return a->fenster->anzeige(); }
@@ -68,27 +60,27 @@ private slots:
 
     void ganzeAnfrage() {
         // The request in the order it is read, from the day types, which have the focus.
-        QCOMPARE(fokus(), 103);
+        QCOMPARE(fokus(), QString("Werktage"));
         taste(Qt::Key_Space);
-        QVERIFY(gewaehlt(103));
+        QVERIFY(gewaehlt("Werktage"));
         QCOMPARE(anzeige().bild, std::int16_t{1});
         // The day types are one stop: the next is the duration field.
         taste(Qt::Key_Tab);
-        QCOMPARE(fokus(), 110);
+        QCOMPARE(fokus(), QString("Dauer in Minuten"));
         QTest::keyClicks(QApplication::focusWidget(), "30");
-        for (int id : {119, 120, 111}) {
+        for (const char* name : {"-", "+", "City"}) {
             taste(Qt::Key_Tab);
-            QCOMPARE(fokus(), id);
+            QCOMPARE(fokus(), QString(name));
         }
         // With no zone chosen yet, each arrow chooses the button it lands on.
         taste(Qt::Key_Down);
-        QVERIFY(gewaehlt(112));
+        QVERIFY(gewaehlt("Region 50"));
         taste(Qt::Key_Down);
-        QCOMPARE(fokus(), 113);
-        QVERIFY(gewaehlt(113));
+        QCOMPARE(fokus(), QString("Region 200"));
+        QVERIFY(gewaehlt("Region 200"));
         QCOMPARE(anzeige().zone, std::int16_t{3});
         taste(Qt::Key_Tab);
-        QCOMPARE(fokus(), 115);
+        QCOMPARE(fokus(), QString("Uhrzeit"));
         // The first Down chooses the first time window.
         taste(Qt::Key_Down);
         QCOMPARE(liste()->currentItem()->text(), QString("1) 9-12 Uhr"));
@@ -98,22 +90,23 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(a->text(anordnung::kosten), QString("16,68 DM"), 2000);
         // Space, Space starts and stops the stopwatch.
         taste(Qt::Key_Tab);
-        QCOMPARE(fokus(), 109);
+        QCOMPARE(fokus(), QString("Start"));
         taste(Qt::Key_Space);
         QVERIFY(anzeige().laeuft);
-        QCOMPARE(fokus(), 116);
+        QCOMPARE(fokus(), QString("Stop"));
         taste(Qt::Key_Space);
         QVERIFY(!anzeige().laeuft);
-        QCOMPARE(fokus(), 109);
+        QCOMPARE(fokus(), QString("Start"));
         // "Stop" is disabled and no stop: then the other buttons, and round to the day types.
-        for (int id : {102, 118, 108, 103}) {
+        for (const char* name : {"Info", "Begriffe", "Ende", "Werktage"}) {
             taste(Qt::Key_Tab);
-            QCOMPARE(fokus(), id);
+            QCOMPARE(fokus(), QString(name));
         }
         // Backwards the same way.
-        for (int id : {108, 118, 102, 109, 115, 113, 120}) {
+        for (const char* name :
+             {"Ende", "Begriffe", "Info", "Start", "Uhrzeit", "Region 200", "+"}) {
             taste(Qt::Key_Backtab, Qt::ShiftModifier);
-            QCOMPARE(fokus(), id);
+            QCOMPARE(fokus(), QString(name));
         }
     }
 
@@ -130,10 +123,11 @@ private slots:
         // Stop first, while both are enabled, then Start and Stop twice.
         a->knopf("Stop")->setFocus();
         for (int runde = 0; runde < 5; ++runde) {
-            const int vorher = fokus();
+            const bool warStart = fokus() == "Start";
+            QVERIFY(warStart || fokus() == "Stop");
             TastaturTest::taste(static_cast<Qt::Key>(taste));
-            QCOMPARE(anzeige().laeuft, vorher == 109);
-            QCOMPARE(fokus(), vorher == 109 ? 116 : 109);
+            QCOMPARE(anzeige().laeuft, warStart);
+            QCOMPARE(fokus(), QString(warStart ? "Stop" : "Start"));
             QVERIFY(!QApplication::focusWidget()->isHidden());
             QVERIFY(QApplication::focusWidget()->isEnabled());
         }
@@ -142,45 +136,57 @@ private slots:
     // The arrow keys choose, whether or not a button of the group was chosen before; the
     // other group keeps its choice.
     void pfeileWaehlen_data() {
-        QTest::addColumn<int>("vorher");
-        QTest::addColumn<int>("von");
+        QTest::addColumn<QString>("vorher"); // empty for none
+        QTest::addColumn<QString>("von");
         QTest::addColumn<int>("taste");
-        QTest::addColumn<int>("nach");
-        QTest::newRow("Tagesart, keine gewählt, rechts") << 0 << 103 << int(Qt::Key_Right) << 104;
-        QTest::newRow("Tagesart, gewählt, rechts") << 103 << 103 << int(Qt::Key_Right) << 104;
-        QTest::newRow("Tagesart, keine gewählt, links") << 0 << 106 << int(Qt::Key_Left) << 105;
-        QTest::newRow("Zone, keine gewählt, ab") << 0 << 111 << int(Qt::Key_Down) << 112;
-        QTest::newRow("Zone, gewählt, ab") << 111 << 111 << int(Qt::Key_Down) << 112;
-        QTest::newRow("Zone, keine gewählt, auf") << 0 << 114 << int(Qt::Key_Up) << 113;
-        QTest::newRow("Zone, andere gewählt, auf") << 111 << 114 << int(Qt::Key_Up) << 113;
+        QTest::addColumn<QString>("nach");
+        const int rechts = Qt::Key_Right, links = Qt::Key_Left, ab = Qt::Key_Down, auf = Qt::Key_Up;
+        QTest::newRow("Tagesart, keine gewählt, rechts") << ""
+                                                         << "Werktage" << rechts << "Sa./So.";
+        QTest::newRow("Tagesart, gewählt, rechts") << "Werktage"
+                                                   << "Werktage" << rechts << "Sa./So.";
+        QTest::newRow("Tagesart, keine gewählt, links")
+            << ""
+            << "Werktage v. 27.12-30.12" << links << "Feiertage, 24.12-26.12, 1.1";
+        QTest::newRow("Zone, keine gewählt, ab") << ""
+                                                 << "City" << ab << "Region 50";
+        QTest::newRow("Zone, gewählt, ab") << "City"
+                                           << "City" << ab << "Region 50";
+        QTest::newRow("Zone, keine gewählt, auf") << ""
+                                                  << "Fern" << auf << "Region 200";
+        QTest::newRow("Zone, andere gewählt, auf") << "City"
+                                                   << "Fern" << auf << "Region 200";
     }
     void pfeileWaehlen() {
-        QFETCH(int, vorher);
-        QFETCH(int, von);
+        QFETCH(QString, vorher);
+        QFETCH(QString, von);
         QFETCH(int, taste);
-        QFETCH(int, nach);
-        const bool zonen = von >= 111;
+        QFETCH(QString, nach);
+        const QStringList tagesarten = {"Werktage", "Sa./So.", "Feiertage, 24.12-26.12, 1.1",
+                                        "Werktage v. 27.12-30.12"};
+        const QStringList zonenNamen = {"City", "Region 50", "Region 200", "Fern"};
+        const bool zonen = zonenNamen.contains(von);
+        const QStringList& gruppe = zonen ? zonenNamen : tagesarten;
         // A choice in the other group, which must stay.
-        const int andere = zonen ? 104 : 114;
+        const QString andere = zonen ? "Sa./So." : "Fern";
         a->klick(andere);
-        if (vorher) {
+        if (!vorher.isEmpty()) {
             a->klick(vorher);
         }
-        a->mitId(von)->setFocus(Qt::TabFocusReason);
+        a->steuer(von)->setFocus(Qt::TabFocusReason);
         TastaturTest::taste(static_cast<Qt::Key>(taste));
         QCOMPARE(fokus(), nach);
         QVERIFY(gewaehlt(nach));
         QVERIFY(gewaehlt(andere));
-        const int erster = zonen ? 111 : 103;
-        for (int id = erster; id < erster + 4; ++id) {
-            QCOMPARE(gewaehlt(id), id == nach);
+        for (const QString& name : gruppe) {
+            QCOMPARE(gewaehlt(name), name == nach);
         }
+        const auto nummer = static_cast<std::int16_t>(gruppe.indexOf(nach) + 1);
         if (zonen) {
-            QCOMPARE(anzeige().zone, std::int16_t(nach - 110));
+            QCOMPARE(anzeige().zone, nummer);
         } else {
-            QCOMPARE(anzeige().bild, std::int16_t(nach - 102));
-            QCOMPARE(static_cast<std::size_t>(liste()->count()),
-                     tarif::zeitfenster(std::int16_t(nach - 102)).size());
+            QCOMPARE(anzeige().bild, nummer);
+            QCOMPARE(static_cast<std::size_t>(liste()->count()), tarif::zeitfenster(nummer).size());
         }
         // Back into the group with Shift+Tab lands on the button chosen.
         TastaturTest::taste(Qt::Key_Tab);
@@ -197,7 +203,7 @@ private slots:
     }
     void listeVonVorn() {
         QFETCH(int, taste);
-        for (int tag : {103, 106, 103}) {
+        for (const char* tag : {"Werktage", "Werktage v. 27.12-30.12", "Werktage"}) {
             a->klick(tag);
             QCOMPARE(a->fenster->auswahlIndex(), std::int16_t{-1});
             liste()->setFocus(Qt::TabFocusReason);
@@ -262,7 +268,7 @@ private slots:
         QTest::keyClicks(feld(), text);
         TastaturTest::taste(static_cast<Qt::Key>(taste));
         QCOMPARE(feld()->text(), danach);
-        QCOMPARE(fokus(), 110);
+        QCOMPARE(fokus(), QString("Dauer in Minuten"));
         // The cost follows at once: units of 13 s at 0,12 DM.
         const int minuten = danach.toInt();
         QCOMPARE(anzeige().dauer, minuten);
@@ -274,23 +280,23 @@ private slots:
     // Ctrl+C copies the cost as shown wherever the focus is, unless text is selected in the
     // field.
     void kopieren_data() {
-        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("fokus");
         QTest::addColumn<bool>("auswahl");
         QTest::addColumn<QString>("erwartet");
-        QTest::newRow("Feld") << 110 << false << "16,68 DM";
-        QTest::newRow("Feld mit Auswahl") << 110 << true << "30";
-        QTest::newRow("Liste") << 115 << false << "16,68 DM";
-        QTest::newRow("Zone") << 113 << false << "16,68 DM";
-        QTest::newRow("Start") << 109 << false << "16,68 DM";
-        QTest::newRow("Ende") << 108 << false << "16,68 DM";
+        QTest::newRow("Feld") << "Dauer in Minuten" << false << "16,68 DM";
+        QTest::newRow("Feld mit Auswahl") << "Dauer in Minuten" << true << "30";
+        QTest::newRow("Liste") << "Uhrzeit" << false << "16,68 DM";
+        QTest::newRow("Zone") << "Region 200" << false << "16,68 DM";
+        QTest::newRow("Start") << "Start" << false << "16,68 DM";
+        QTest::newRow("Ende") << "Ende" << false << "16,68 DM";
     }
     void kopieren() {
-        QFETCH(int, id);
+        QFETCH(QString, fokus);
         QFETCH(bool, auswahl);
         QFETCH(QString, erwartet);
         anfrage();
         QVERIFY(kostet("16,68 DM"));
-        a->mitId(id)->setFocus();
+        a->steuer(fokus)->setFocus();
         if (auswahl) {
             feld()->selectAll();
         } else {
@@ -381,14 +387,14 @@ private slots:
 
     // Ctrl+Q asks the closing question as "Ende" does, F1 opens the information.
     void kurzbefehle_data() {
-        QTest::addColumn<int>("id");
-        QTest::newRow("Feld") << 110;
-        QTest::newRow("Liste") << 115;
-        QTest::newRow("Tagesart") << 103;
+        QTest::addColumn<QString>("fokus");
+        QTest::newRow("Feld") << "Dauer in Minuten";
+        QTest::newRow("Liste") << "Uhrzeit";
+        QTest::newRow("Tagesart") << "Werktage";
     }
     void kurzbefehle() {
-        QFETCH(int, id);
-        a->mitId(id)->setFocus(Qt::TabFocusReason);
+        QFETCH(QString, fokus);
+        a->steuer(fokus)->setFocus(Qt::TabFocusReason);
         QString frage;
         beimNaechstenModalen([&](QWidget* m) {
             if (auto* box = qobject_cast<QMessageBox*>(m)) {
@@ -412,7 +418,7 @@ private slots:
         QCOMPARE(titel, QString("Information"));
         a->rahmen->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(a->rahmen));
-        QCOMPARE(fokus(), id);
+        QCOMPARE(TastaturTest::fokus(), fokus);
     }
 
     // The colours of the white area under a dark theme: black on white for the texts that stand
@@ -430,8 +436,9 @@ private slots:
         a.reset();
         a = std::make_unique<Fensteraufbau>();
         QApplication::setPalette(vorher);
-        for (std::size_t n = 0; n < 22; ++n) {
-            QWidget* w = a->kind(n);
+        for (const auto& s : anordnung::steuerelemente) {
+            QWidget* w = a->zuZeile(s);
+            QVERIFY(w);
             const QPalette& p = w->palette();
             if (qobject_cast<QPushButton*>(w)) {
                 QCOMPARE(p.color(QPalette::ButtonText), QColor(0xee, 0xee, 0xee));

@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     fenster->CmB1();
     fenster->Zone3();
-    qobject_cast<QListWidget*>(fenster->mitId(115))->setCurrentRow(0);
+    fenster->findChild<QListWidget*>()->setCurrentRow(0);
     fenster->CmStart();
     fenster->aktualisieren();
     QApplication::processEvents();

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QListWidget>
+#include <cstdlib>
 
 #include "tdrawwindow.h"
 #include "tframewindow.h"
@@ -11,34 +12,43 @@ struct Fensterzugang::Teile {
     TDrawWindow* fenster = nullptr;
     std::unique_ptr<TFrameWindow> rahmen;
 
-    QWidget* mitId(int id) const {
-        if (QWidget* w = fenster->mitId(id)) {
+    // The window's button of that text; its only field and its only list.
+    QAbstractButton* knopf(const char* text) const {
+        for (auto* k : fenster->findChildren<QAbstractButton*>()) {
+            if (k->text() == text) {
+                return k;
+            }
+        }
+        std::abort();
+    }
+    void klick(const char* text) const { knopf(text)->click(); }
+    template <typename W> W* einziges() const {
+        if (auto* w = fenster->findChild<W*>()) {
             return w;
         }
         std::abort();
     }
-    void klick(int id) const { qobject_cast<QAbstractButton*>(mitId(id))->click(); }
 };
 
 Fensterzugang::Fensterzugang() : teile(std::make_unique<Teile>()) {
     teile->fenster = new TDrawWindow(nullptr);
     teile->rahmen = std::make_unique<TFrameWindow>(nullptr, "Fuzz", teile->fenster);
     teile->rahmen->show();
-    teile->klick(103); // Werktage
-    qobject_cast<QListWidget*>(teile->mitId(115))->setCurrentRow(0);
-    teile->klick(113); // Region 200
+    teile->klick("Werktage");
+    teile->einziges<QListWidget>()->setCurrentRow(0);
+    teile->klick("Region 200");
 }
 
 Fensterzugang::~Fensterzugang() = default;
 
 QLineEdit& Fensterzugang::dauerfeld() {
-    return *qobject_cast<QLineEdit*>(teile->mitId(110));
+    return *teile->einziges<QLineEdit>();
 }
 void Fensterzugang::minus() {
-    teile->klick(119);
+    teile->klick("-");
 }
 void Fensterzugang::plus() {
-    teile->klick(120);
+    teile->klick("+");
 }
 void Fensterzugang::berechnung() {
     teile->fenster->aktualisieren();

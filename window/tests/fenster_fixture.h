@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBackingStore>
 #include <QLineEdit>
@@ -46,6 +47,35 @@ protected:
     }
 };
 
+// Controls as a user and a screen reader find them: by what assistive technology reads out,
+// a button's text, the field's and the list's name from the label beside them.
+
+// What a screen reader reads out as the name of `w`.
+inline QString vorgelesen(QWidget* w) {
+    QAccessibleInterface* i = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    return i ? i->text(QAccessible::Name) : QString();
+}
+
+// The control in `fenster` that a user operates under the name `name`: a button, a radio
+// button, the field or the list, never a label, which takes no input. The test ends when
+// there is none or more than one.
+inline QWidget* bedienelement(const QWidget* fenster, const QString& name) {
+    QWidget* gefunden = nullptr;
+    for (QWidget* w : fenster->findChildren<QWidget*>()) {
+        if (w->focusPolicy() != Qt::NoFocus && w->window() == fenster->window() &&
+            vorgelesen(w) == name) {
+            if (gefunden) {
+                qFatal("two controls named \"%s\"", qPrintable(name));
+            }
+            gefunden = w;
+        }
+    }
+    if (!gefunden) {
+        qFatal("no control named \"%s\"", qPrintable(name));
+    }
+    return gefunden;
+}
+
 // The program's window in a frame on screen, as the application makes it; with the
 // application's dialog templates in `vorlagen`, the welcome dialog opens first.
 struct Fensteraufbau {
@@ -79,11 +109,40 @@ struct Fensteraufbau {
         QTest::mouseClick(k, Qt::LeftButton, {},
                           radio ? QPoint(8, k->height() / 2) : k->rect().center());
     }
-    // The n-th control, or the one with identifier `id` (the first of them for -1).
-    QWidget* kind(std::size_t n) const { return fenster->steuerelement(n); }
-    QWidget* mitId(int id) const { return fenster->mitId(id); }
-    // The table's tests of every button go by its identifier: the button of that text.
-    void klick(int id) const { klick(QString::fromUtf8(anordnung::mitId(id)->text)); }
+    // The control of a row of the table of positions, found as a user sees it: a button or a
+    // label by its text, the field and the list through the label that names them.
+    QWidget* zuZeile(const anordnung::Steuerelement& s) const {
+        const auto beschriftung = [this](const char* text) -> QWidget* {
+            for (auto* t : fenster->findChildren<TStatic*>()) {
+                if (t->text() == QString::fromUtf8(text)) {
+                    return t;
+                }
+            }
+            return nullptr;
+        };
+        switch (s.art) {
+        case anordnung::Art::Knopf:
+        case anordnung::Art::Radio:
+            return knopf(QString::fromUtf8(s.text));
+        case anordnung::Art::Text:
+            return beschriftung(s.text);
+        default:
+            QWidget* b = beschriftung(anordnung::steuerelemente[s.beschriftung - 1].text);
+            return b ? static_cast<TStatic*>(b)->buddy() : nullptr;
+        }
+    }
+    // The control a user operates under the name `name` ("Region 200", "Dauer in Minuten").
+    QWidget* steuer(const QString& name) const { return bedienelement(fenster, name); }
+    // Checked, as far as the radio button of that name goes.
+    bool gewaehlt(const QString& name) const { return knopf(name)->isChecked(); }
+    // The window's timer, which wakes it for the stopwatch's next second.
+    const QTimer& wecker() const {
+        auto* t = fenster->findChild<QTimer*>("wecker", Qt::FindDirectChildrenOnly);
+        if (!t) {
+            qFatal("the window has no timer");
+        }
+        return *t;
+    }
     // The duration field and the list of time windows, the window's only ones.
     QLineEdit* feld() const { return fenster->findChild<QLineEdit*>(); }
     QListWidget* liste() const { return fenster->findChild<QListWidget*>(); }

@@ -48,7 +48,11 @@ private slots:
         QVERIFY(a->fenster->width() >= anordnung::kleinsterInnenraum.width());
         QVERIFY(a->fenster->height() >= anordnung::kleinsterInnenraum.height());
         QCOMPARE(a->knopf("Info")->geometry(), anordnung::mitText("Info")->rechteck);
-        QCOMPARE(a->liste()->geometry(), anordnung::mitId(115)->rechteck);
+        const auto& zeilen = anordnung::steuerelemente;
+        QCOMPARE(a->liste()->geometry(),
+                 std::find_if(zeilen.begin(), zeilen.end(), [](const auto& s) {
+                     return s.art == anordnung::Art::Liste;
+                 })->rechteck);
         const QImage b = a->schirm();
         QCOMPARE(b.devicePixelRatio(), 2.0);
         QCOMPARE(b.size(), a->fenster->size() * 2);

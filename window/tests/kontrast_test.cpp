@@ -60,14 +60,20 @@ private slots:
     void cleanupTestCase() { a.reset(); }
 
     void texte_data() {
+        // Every control but the push buttons, whose colours are the theme's.
         QTest::addColumn<int>("nr");
-        for (int nr : {4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16, 17, 18, 19, 22}) {
-            QTest::addRow("%02d", nr) << nr;
+        int nr = 0;
+        for (const auto& s : anordnung::steuerelemente) {
+            ++nr;
+            if (s.art != anordnung::Art::Knopf) {
+                QTest::addRow("%02d %s", nr, s.text ? s.text : "") << nr;
+            }
         }
     }
     void texte() {
         QFETCH(int, nr);
-        QWidget* w = a->kind(static_cast<std::size_t>(nr - 1));
+        QWidget* w = a->zuZeile(anordnung::steuerelemente[static_cast<std::size_t>(nr - 1)]);
+        QVERIFY(w);
         // Where the text stands in the control.
         QList<QRect> teile;
         if (auto* t = dynamic_cast<Textzeile*>(w)) {
@@ -96,8 +102,8 @@ private slots:
         QVERIFY(!teile.isEmpty());
         // The other controls are not this text: the field overlaps the label beside it.
         QList<QRect> andere;
-        for (std::size_t n = 0; n < 22; ++n) {
-            QWidget* k = a->kind(n);
+        for (const auto& s : anordnung::steuerelemente) {
+            QWidget* k = a->zuZeile(s);
             if (k != w && !dynamic_cast<Textzeile*>(k)) {
                 andere << aufDemSchirm(k, k->rect());
             }

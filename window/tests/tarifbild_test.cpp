@@ -41,6 +41,28 @@ class TarifbildTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The plain pictures and the icon are read without loading any image plugin but the
+    // icon's: Qt's detection of the format would load and ask every one installed (JPEG, GIF,
+    // ...), each with its libraries. First, before any other test reads an image.
+    void keinFremderBildleser() {
+        for (int nr = 1; nr <= 4; ++nr) {
+            QVERIFY(!tarifbild(nr, 1).isNull());
+        }
+        QCOMPARE(bildAus(ressourcen::icon(3), "ICO").size(), QSize(32, 32));
+        QFile karte("/proc/self/maps");
+        if (!karte.open(QIODevice::ReadOnly)) {
+            QSKIP("the loaded libraries are not listed here (no /proc/self/maps)");
+        }
+        QStringList fremde;
+        for (const QByteArray& zeile : karte.readAll().split('\n')) {
+            if (zeile.contains("/imageformats/") && !zeile.contains("qico")) {
+                fremde << QString::fromUtf8(zeile.mid(zeile.lastIndexOf(' ') + 1));
+            }
+        }
+        fremde.removeDuplicates();
+        QVERIFY2(fremde.isEmpty(), qPrintable(fremde.join(", ")));
+    }
+
     void fuerDasVerhaeltnis_data() {
         QTest::addColumn<int>("bild");
         QTest::addColumn<qreal>("verhaeltnis");

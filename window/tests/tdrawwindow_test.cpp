@@ -202,9 +202,11 @@ private slots:
     void tabFolgtDerReihe() {
         // The request as it is read, then the stopwatch and the other buttons; round again.
         QList<QWidget*> reihe;
-        for (int id : {103, 104, 105, 106, 110, 119, 120, 111, 112, 113, 114, 115, 109, 116, 102,
-                       118, 108, 103}) {
-            reihe << a->mitId(id);
+        for (const char* name :
+             {"Werktage", "Sa./So.", "Feiertage, 24.12-26.12, 1.1", "Werktage v. 27.12-30.12",
+              "Dauer in Minuten", "-", "+", "City", "Region 50", "Region 200", "Fern", "Uhrzeit",
+              "Start", "Stop", "Info", "Begriffe", "Ende", "Werktage"}) {
+            reihe << a->steuer(name);
         }
         for (qsizetype i = 0; i + 1 < reihe.size(); ++i) {
             QWidget* n = reihe[i]->nextInFocusChain();
@@ -268,36 +270,55 @@ private slots:
     }
 
     void zweiGruppen() {
-        auto radio = [this](int id) { return qobject_cast<QRadioButton*>(a->mitId(id)); };
         a->klick("Werktage");
         a->klick("City");
-        QVERIFY(radio(103)->isChecked() && radio(111)->isChecked());
+        QVERIFY(a->gewaehlt("Werktage") && a->gewaehlt("City"));
         a->klick("Sa./So.");
         a->klick("Fern");
-        QVERIFY(!radio(103)->isChecked() && radio(104)->isChecked());
-        QVERIFY(!radio(111)->isChecked() && radio(114)->isChecked());
+        QVERIFY(!a->gewaehlt("Werktage") && a->gewaehlt("Sa./So."));
+        QVERIFY(!a->gewaehlt("City") && a->gewaehlt("Fern"));
         QCOMPARE(a->fenster->anzeige().bild, std::int16_t{2});
         QCOMPARE(a->fenster->anzeige().zone, std::int16_t{4});
     }
 
     void minusPlus_data() {
         QTest::addColumn<QString>("vorher");
-        QTest::addColumn<int>("knopf");
+        QTest::addColumn<QString>("knopf");
         QTest::addColumn<QString>("nachher");
-        QTest::newRow("minus leer") << "" << 119 << "";
-        QTest::newRow("minus 0") << "0" << 119 << "0";
-        QTest::newRow("minus 1") << "1" << 119 << "0";
-        QTest::newRow("minus 545") << "545" << 119 << "544";
-        QTest::newRow("plus leer") << "" << 120 << "1";
-        QTest::newRow("plus 17") << "17" << 120 << "18";
-        QTest::newRow("plus 99") << "99" << 120 << "100";
-        QTest::newRow("plus 544") << "544" << 120 << "545";
-        QTest::newRow("plus 545") << "545" << 120 << "545";
-        QTest::newRow("plus -5") << "-5" << 120 << "1";
+        QTest::newRow("minus leer") << ""
+                                    << "-"
+                                    << "";
+        QTest::newRow("minus 0") << "0"
+                                 << "-"
+                                 << "0";
+        QTest::newRow("minus 1") << "1"
+                                 << "-"
+                                 << "0";
+        QTest::newRow("minus 545") << "545"
+                                   << "-"
+                                   << "544";
+        QTest::newRow("plus leer") << ""
+                                   << "+"
+                                   << "1";
+        QTest::newRow("plus 17") << "17"
+                                 << "+"
+                                 << "18";
+        QTest::newRow("plus 99") << "99"
+                                 << "+"
+                                 << "100";
+        QTest::newRow("plus 544") << "544"
+                                  << "+"
+                                  << "545";
+        QTest::newRow("plus 545") << "545"
+                                  << "+"
+                                  << "545";
+        QTest::newRow("plus -5") << "-5"
+                                 << "+"
+                                 << "1";
     }
     void minusPlus() {
         QFETCH(QString, vorher);
-        QFETCH(int, knopf);
+        QFETCH(QString, knopf);
         QFETCH(QString, nachher);
         eingeben(vorher);
         a->fenster->Berechnung();
@@ -344,13 +365,15 @@ private slots:
     void neueListeZeigtDenAnfang() {
         QListWidget* l = liste();
         a->klick("Werktage");
-        for (int id : {106, 103, 105, 103, 104, 106, 106}) {
+        for (const char* tag :
+             {"Werktage v. 27.12-30.12", "Werktage", "Feiertage, 24.12-26.12, 1.1", "Werktage",
+              "Sa./So.", "Werktage v. 27.12-30.12", "Werktage v. 27.12-30.12"}) {
             QCoreApplication::processEvents();
             l->scrollToBottom();
             zeitfensterWaehlen(l->count() - 1);
             // Lists longer than three entries scroll.
             QCOMPARE(l->itemAt(QPoint(2, 2))->text().startsWith("1)"), l->count() <= 3);
-            a->klick(id);
+            a->klick(tag);
             QCoreApplication::processEvents();
             const QListWidgetItem* oben = l->itemAt(QPoint(2, 2));
             QVERIFY(oben);
@@ -429,9 +452,9 @@ private slots:
         const QImage b = a->schirm();
         QCOMPARE(a->lesen(b, kaesten[0]).text, QString("16,68 DM"));
         QCOMPARE(a->lesen(b, kaesten[2]).text, QString("2 M. 5 S."));
-        QVERIFY(!a->fenster->wecker().isActive());
+        QVERIFY(!a->wecker().isActive());
         // The window keeps one font for all its figures.
-        QCOMPARE(TFont::lebende(), 1);
+        QCOMPARE(a->fenster->findChildren<TFont*>().size(), 1);
         // Start begins anew: without a time window no step follows, and the rows stay empty.
         a->liste()->clearSelection();
         a->klick("Start");

@@ -36,8 +36,8 @@ struct Gezeigt : Fensteraufbau {
 class Malbeobachter : public QObject {
 public:
     explicit Malbeobachter(const Fensteraufbau& f) : f(f) {
-        for (std::size_t i = 0; i < anordnung::steuerelemente.size(); ++i) {
-            const QWidget* k = f.kind(i);
+        for (const auto& s : anordnung::steuerelemente) {
+            const QWidget* k = f.zuZeile(s);
             steuer += QRect(k->mapTo(f.fenster, QPoint(0, 0)), k->size());
         }
         f.fenster->installEventFilter(this);
@@ -113,9 +113,7 @@ private slots:
         std::int64_t frist = -1;
         int geweckt = 0;
         const auto weckerLesen = [&] {
-            frist = w.fenster->wecker().isActive()
-                        ? w.fenster->jetzt + w.fenster->wecker().interval()
-                        : -1;
+            frist = w.wecker().isActive() ? w.fenster->jetzt + w.wecker().interval() : -1;
         };
         for (std::int64_t t = beginn; t < beginn + 400'000; t += 10) {
             w.fenster->jetzt = r.fenster->jetzt = t;
@@ -165,29 +163,29 @@ private slots:
         QCOMPARE(g.fenster->kostenText(), QString("2,40 DM"));
         g.klick("+");
         QCOMPARE(g.fenster->kostenText(), QString("2,52 DM"));
-        QVERIFY(!g.fenster->wecker().isActive());
+        QVERIFY(!g.wecker().isActive());
         // On screen with the next frame.
         QCOMPARE(g.text(anordnung::kosten), QString("2,52 DM"));
     }
 
     void stehendKeinWecker() {
         Gezeigt g;
-        QVERIFY(!g.fenster->wecker().isActive());
+        QVERIFY(!g.wecker().isActive());
         g.klick("Werktage");
         g.klick("Region 200");
         g.dauer("12");
-        QVERIFY(!g.fenster->wecker().isActive());
+        QVERIFY(!g.wecker().isActive());
         g.klick("Start");
-        QVERIFY(g.fenster->wecker().isActive());
+        QVERIFY(g.wecker().isActive());
         // Due at the next whole second of the clock.
-        QCOMPARE(g.fenster->wecker().interval(), 995);
+        QCOMPARE(g.wecker().interval(), 995);
         g.klick("Stop");
-        QVERIFY(!g.fenster->wecker().isActive());
+        QVERIFY(!g.wecker().isActive());
         g.rahmen->hide();
         g.rahmen->show();
         g.fenster->repaint();
         QTest::qWait(50);
-        QVERIFY(!g.fenster->wecker().isActive());
+        QVERIFY(!g.wecker().isActive());
     }
 
     // A typed digit paints the cost's box and nothing else of the window; a stopwatch second

@@ -84,9 +84,9 @@ class ZugangTest : public QObject {
     void anfrage(const QString& minuten) {
         a->anfrage("Region 200", minuten);
     }
-    // Runs the action `aktion` of control `id` as an assistive technology does.
-    void aktion(int id, const QString& aktion) {
-        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(a->mitId(id));
+    // Runs the action `aktion` of the control named `name` as an assistive technology does.
+    void aktion(const QString& name, const QString& aktion) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(a->steuer(name));
         QVERIFY(i->actionInterface());
         QVERIFY(i->actionInterface()->actionNames().contains(aktion));
         i->actionInterface()->doAction(aktion);
@@ -133,7 +133,7 @@ private slots:
         QFETCH(int, nr);
         QFETCH(int, rolle);
         QFETCH(QString, name);
-        QWidget* w = a->kind(static_cast<std::size_t>(nr - 1));
+        QWidget* w = a->zuZeile(anordnung::steuerelemente[static_cast<std::size_t>(nr - 1)]);
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
         QVERIFY(i);
         QCOMPARE(int(i->role()), rolle);
@@ -155,7 +155,8 @@ private slots:
         QAccessibleInterface* feld = QAccessible::queryAccessibleInterface(a->feld());
         const auto paare = feld->relations(QAccessible::Label);
         QCOMPARE(paare.size(), 1);
-        QCOMPARE(paare.first().first->object(), a->kind(7));
+        QCOMPARE(paare.first().first->object(),
+                 a->zuZeile(*anordnung::mitText("Dauer in Minuten: ")));
     }
 
     // The rows read as the figures stand on screen, and their rectangles take in every
@@ -267,20 +268,23 @@ private slots:
 
     void gruppen_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QList<int>>("knoepfe");
-        QTest::newRow("Tagesart") << "Tagesart" << QList<int>{103, 104, 105, 106};
-        QTest::newRow("Zone") << "Zone" << QList<int>{111, 112, 113, 114};
+        QTest::addColumn<QStringList>("knoepfe");
+        QTest::newRow("Tagesart") << "Tagesart"
+                                  << QStringList{"Werktage", "Sa./So.",
+                                                 "Feiertage, 24.12-26.12, 1.1",
+                                                 "Werktage v. 27.12-30.12"};
+        QTest::newRow("Zone") << "Zone" << QStringList{"City", "Region 50", "Region 200", "Fern"};
     }
     void gruppen() {
         QFETCH(QString, name);
-        QFETCH(QList<int>, knoepfe);
+        QFETCH(QStringList, knoepfe);
         QAccessibleInterface* gruppe =
-            QAccessible::queryAccessibleInterface(a->mitId(knoepfe.first()))->parent();
+            QAccessible::queryAccessibleInterface(a->steuer(knoepfe.first()))->parent();
         QCOMPARE(int(gruppe->role()), int(QAccessible::Grouping));
         QCOMPARE(gruppe->text(QAccessible::Name), name);
         QCOMPARE(gruppe->childCount(), int(knoepfe.size()));
         for (int i = 0; i < knoepfe.size(); ++i) {
-            QCOMPARE(gruppe->child(i)->object(), a->mitId(knoepfe[i]));
+            QCOMPARE(gruppe->child(i)->object(), a->steuer(knoepfe[i]));
         }
         // The panel paints nothing: neither a frame nor its title.
         auto* panel = qobject_cast<QWidget*>(gruppe->object());
@@ -294,20 +298,26 @@ private slots:
     // A click, a key or an assistive technology's action: each runs the command once, and the
     // program's state follows the check mark.
     void radioBefehle_data() {
-        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("knopf");
         QTest::addColumn<QString>("wie");
         QTest::addColumn<int>("bild");
         QTest::addColumn<int>("zone");
         QTest::addColumn<int>("neuGefuellt");
-        QTest::newRow("Klick auf eine andere Tagesart") << 104 << "Klick" << 2 << 0 << 1;
-        QTest::newRow("Klick auf die gewählte Tagesart") << 103 << "Klick" << 1 << 0 << 1;
-        QTest::newRow("Umschalten der Tagesart") << 104 << "Umschalten" << 2 << 0 << 1;
-        QTest::newRow("Umschalten der gewählten Tagesart") << 103 << "Umschalten" << 1 << 0 << 0;
-        QTest::newRow("Pfeil zur nächsten Tagesart") << 103 << "Pfeil" << 2 << 0 << 1;
-        QTest::newRow("Umschalten der Zone") << 114 << "Umschalten" << 1 << 4 << 0;
+        QTest::newRow("Klick auf eine andere Tagesart") << "Sa./So."
+                                                        << "Klick" << 2 << 0 << 1;
+        QTest::newRow("Klick auf die gewählte Tagesart") << "Werktage"
+                                                         << "Klick" << 1 << 0 << 1;
+        QTest::newRow("Umschalten der Tagesart") << "Sa./So."
+                                                 << "Umschalten" << 2 << 0 << 1;
+        QTest::newRow("Umschalten der gewählten Tagesart") << "Werktage"
+                                                           << "Umschalten" << 1 << 0 << 0;
+        QTest::newRow("Pfeil zur nächsten Tagesart") << "Werktage"
+                                                     << "Pfeil" << 2 << 0 << 1;
+        QTest::newRow("Umschalten der Zone") << "Fern"
+                                             << "Umschalten" << 1 << 4 << 0;
     }
     void radioBefehle() {
-        QFETCH(int, id);
+        QFETCH(QString, knopf);
         QFETCH(QString, wie);
         QFETCH(int, bild);
         QFETCH(int, zone);
@@ -318,11 +328,11 @@ private slots:
         // Counted while this test runs: the window's end empties the list too.
         QObject zaehler;
         connect(l->model(), &QAbstractItemModel::modelReset, &zaehler, [&] { ++gefuellt; });
-        auto* r = qobject_cast<QRadioButton*>(a->mitId(id));
+        auto* r = qobject_cast<QRadioButton*>(a->knopf(knopf));
         if (wie == "Klick") {
-            a->klick(id);
+            a->klick(knopf);
         } else if (wie == "Umschalten") {
-            aktion(id, QAccessibleActionInterface::toggleAction());
+            aktion(knopf, QAccessibleActionInterface::toggleAction());
         } else {
             r->setFocus();
             QTest::keyClick(r, Qt::Key_Right);
@@ -337,7 +347,7 @@ private slots:
     }
 
     void knopfAktion() {
-        aktion(120, QAccessibleActionInterface::pressAction());
+        aktion("+", QAccessibleActionInterface::pressAction());
         QVERIFY(QTest::qWaitFor([&] { return qobject_cast<QLineEdit*>(a->feld())->text() == "1"; },
                                 2000));
     }
@@ -345,32 +355,31 @@ private slots:
     // Behind a modal dialog a screen reader's press does as little as a click: the button
     // comes up again, and its command does not run, neither then nor after the dialog closes.
     void knopfHinterModalemDialog_data() {
-        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("aktion");
         QTest::addColumn<bool>("vorherGewaehlt");
         const QString druecken = QAccessibleActionInterface::pressAction();
         const QString umschalten = QAccessibleActionInterface::toggleAction();
-        QTest::newRow("+") << 120 << druecken << true;
-        QTest::newRow("Start") << 109 << druecken << true;
-        QTest::newRow("Sa./So. statt Werktage") << 104 << umschalten << true;
-        QTest::newRow("Fern statt Region 200") << 114 << umschalten << true;
-        QTest::newRow("Fern, keine Zone gewaehlt") << 114 << umschalten << false;
+        QTest::newRow("+") << "+" << druecken << true;
+        QTest::newRow("Start") << "Start" << druecken << true;
+        QTest::newRow("Sa./So. statt Werktage") << "Sa./So." << umschalten << true;
+        QTest::newRow("Fern statt Region 200") << "Fern" << umschalten << true;
+        QTest::newRow("Fern, keine Zone gewaehlt") << "Fern" << umschalten << false;
     }
     void knopfHinterModalemDialog() {
-        QFETCH(int, id);
+        QFETCH(QString, name);
         QFETCH(QString, aktion);
         QFETCH(bool, vorherGewaehlt);
         if (vorherGewaehlt) {
             anfrage("");
         } else {
-            a->klick(103);
+            a->klick("Werktage");
             a->liste()->setCurrentRow(0);
         }
         const int bild = a->fenster->anzeige().bild, zone = a->fenster->anzeige().zone;
-        auto* knopf = qobject_cast<QAbstractButton*>(a->mitId(id));
+        auto* knopf = a->knopf(name);
         QAbstractButton* gewaehlt = nullptr;
-        for (int g : {103, 104, 105, 106, 111, 112, 113, 114}) {
-            auto* r = qobject_cast<QAbstractButton*>(a->mitId(g));
+        for (QRadioButton* r : a->fenster->findChildren<QRadioButton*>()) {
             if (r->isChecked() && r->group() == knopf->group()) {
                 gewaehlt = r;
             }
@@ -380,7 +389,7 @@ private slots:
         frage.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frage));
         QCOMPARE(QApplication::activeModalWidget(), &frage);
-        this->aktion(id, aktion);
+        this->aktion(name, aktion);
         QVERIFY(QTest::qWaitFor([&] { return !knopf->isDown(); }, 2000));
         QTest::qWait(200);
         frage.hide();
@@ -394,20 +403,14 @@ private slots:
             QCOMPARE(knopf->group()->checkedButton(), gewaehlt);
         }
         // Without the dialog the same command works.
-        this->aktion(id, aktion);
+        this->aktion(name, aktion);
         QVERIFY(QTest::qWaitFor(
             [&] {
                 const auto jetzt = a->fenster->anzeige();
-                switch (id) {
-                case 120:
-                    return a->feld()->text() == "1";
-                case 109:
-                    return jetzt.laeuft;
-                case 104:
-                    return jetzt.bild == 2;
-                default:
-                    return jetzt.zone == 4;
-                }
+                return name == "+"         ? a->feld()->text() == "1"
+                       : name == "Start"   ? jetzt.laeuft
+                       : name == "Sa./So." ? jetzt.bild == 2
+                                           : jetzt.zone == 4;
             },
             2000));
         QVERIFY(!knopf->isCheckable() || knopf->isChecked());
