@@ -5,9 +5,7 @@
 # output; the emsdk-shaped folder that Qt's CMake needs (EMSDK) is "<prefix>/emsdk".
 set -euo pipefail
 cache="${TG_WEB_CACHE:-/var/cache/telefongebuehren}"
-if ! mkdir -p "$cache" 2>/dev/null || [ ! -w "$cache" ]; then
-  cache="${XDG_CACHE_HOME:-$HOME/.cache}/telefongebuehren"
-fi
+eigener="${XDG_CACHE_HOME:-$HOME/.cache}/telefongebuehren"
 jobs="${TG_JOBS:-6}"
 
 # Debian's own Qt supplies the host tools (moc, rcc, uic), so both must be the same version.
@@ -42,9 +40,17 @@ emsdk_anlegen() {
     >"$ziel/emscripten/cmake/Modules/Platform/Emscripten.cmake"
 }
 
-if [ -f "$prefix/.fertig" ]; then
-  echo "$prefix"
-  exit 0
+# A build in the machine's cache serves every user, even one who cannot write there; a user
+# who cannot builds into their own.
+for ort in "$cache" "$eigener"; do
+  if [ -f "$ort/${prefix##*/}/.fertig" ]; then
+    echo "$ort/${prefix##*/}"
+    exit 0
+  fi
+done
+if ! mkdir -p "$cache" 2>/dev/null || [ ! -w "$cache" ]; then
+  cache=$eigener
+  prefix="$cache/${prefix##*/}"
 fi
 
 # Debian's emscripten runs on Debian's node modules (acorn and others); a node from elsewhere on
