@@ -5,26 +5,10 @@
 # Usage: skala_xvfb.sh PROGRAM WORK_DIR
 set -u
 programm=$1 arbeit=$2
-hier=$(cd "$(dirname "$0")" && pwd)
-command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
-for werkzeug in xdotool xwininfo; do
-    command -v "$werkzeug" >/dev/null || { echo "FAIL: $werkzeug is missing"; exit 1; }
-done
 rm -rf "$arbeit" && mkdir -p "$arbeit"
-source "$hier/../../scripts/xvfb.sh"
-prog=""
-aufraeumen() {
-    [ -n "$prog" ] && stop_process "$prog"
-    xvfb_stop
-}
-trap aufraeumen EXIT
-fehler=0
-scheitern() {
-    echo "FAIL: $*"
-    sed 's/^/  program: /' "$arbeit/programm.log"
-    fehler=1
-}
-xvfb_start "$arbeit" 2560x1600 || { echo "FAIL: Xvfb did not start"; exit 1; }
+source "$(dirname "$0")/../../scripts/e2e.sh"
+xvfb_bereit 2560x1600
+werkzeuge xdotool xwininfo
 mkdir -m 700 "$arbeit/laufzeit"
 export XDG_RUNTIME_DIR=$arbeit/laufzeit QT_QPA_PLATFORM=xcb
 
@@ -35,18 +19,18 @@ groesse() {
     else
         QT_SCALE_FACTOR=$1 "$programm" >"$arbeit/programm.log" 2>&1 &
     fi
-    prog=$!
-    wait_for_window "$prog" 20 "Telefontarife" >/dev/null || { echo "no welcome dialog"; return 1; }
+    local prog=$! fenster
+    wait_for_window "$prog" 20 "Telefontarife" >/dev/null ||
+        { echo "no welcome dialog"; stop_process "$prog"; return 1; }
     xdotool key Return
-    local fenster
-    fenster=$(wait_for_window "$prog" 10 "Alle Angaben ohne") || { echo "no main window"; return 1; }
+    fenster=$(wait_for_window "$prog" 10 "Alle Angaben ohne") && [ -n "$fenster" ] ||
+        { echo "no main window"; stop_process "$prog"; return 1; }
     sleep 0.3
     xwininfo -id "$fenster" | awk '/Width:/ {b = $2} /Height:/ {h = $2} END {print b "x" h}'
     stop_process "$prog"
-    prog=""
 }
 
-eigene=$(groesse) || { scheitern "without QT_SCALE_FACTOR: $eigene"; exit 1; }
+eigene=$(groesse) || scheitern "without QT_SCALE_FACTOR: $eigene"
 echo "without QT_SCALE_FACTOR: $eigene"
 [ -s "$arbeit/programm.log" ] && scheitern "without QT_SCALE_FACTOR: wrote to standard error"
 for wert in 0 -1 nan inf 1e9 100 0.1 abc; do
@@ -65,5 +49,4 @@ for fall in "1.25 $((b * 5 / 4))x$((h * 5 / 4))" "2 $((b * 2))x$((h * 2))" "3 $(
     [ "$g" = "$soll" ] || scheitern "QT_SCALE_FACTOR=$wert: $g, not $soll"
     grep -q "QT_SCALE_FACTOR" "$arbeit/programm.log" && scheitern "QT_SCALE_FACTOR=$wert: warned"
 done
-[ "$fehler" -eq 0 ] && echo "PASS"
-exit "$fehler"
+echo "PASS"

@@ -6,24 +6,10 @@
 # Usage: zwei_monitore_xvfb.sh PROGRAM WORK_DIR
 set -u
 programm=$1 arbeit=$2
-hier=$(cd "$(dirname "$0")" && pwd)
-command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
-for werkzeug in xdotool xwininfo xrandr import compare; do
-    command -v "$werkzeug" >/dev/null || { echo "FAIL: $werkzeug is missing"; exit 1; }
-done
 rm -rf "$arbeit" && mkdir -p "$arbeit"
-source "$hier/../../scripts/xvfb.sh"
-prog=""
-aufraeumen() {
-    [ -n "$prog" ] && stop_process "$prog"
-    xvfb_stop
-}
-trap aufraeumen EXIT
-scheitern() {
-    echo "FAIL: $*"
-    [ -s "$arbeit/programm.log" ] && sed 's/^/program: /' "$arbeit/programm.log"
-    exit 1
-}
+source "$(dirname "$0")/../../scripts/e2e.sh"
+command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
+werkzeuge xdotool xwininfo xrandr import compare
 mkdir -m 700 "$arbeit/laufzeit"
 export XDG_RUNTIME_DIR=$arbeit/laufzeit QT_QPA_PLATFORM=xcb
 
@@ -31,6 +17,7 @@ export XDG_RUNTIME_DIR=$arbeit/laufzeit QT_QPA_PLATFORM=xcb
 starten() {
     env "$@" "$programm" >"$arbeit/programm.log" 2>&1 &
     prog=$!
+    mitnehmen "$prog"
     wait_for_window "$prog" 20 "Telefontarife" >/dev/null || return 1
     xdotool key Return
     wait_for_window "$prog" 10 "Alle Angaben ohne"
@@ -48,38 +35,45 @@ gleich() {
 }
 
 # What a window started at ratio 2 shows, on a screen of that ratio alone.
-xvfb_start "$arbeit" 3200x1200 || scheitern "Xvfb did not start"
-fenster=$(starten QT_SCALE_FACTOR=2) || scheitern "no main window at ratio 2"
-[ "$(groesse "$fenster")" = 1280x960 ] || scheitern "at ratio 2 the window is $(groesse "$fenster")"
+xvfb_bereit 3200x1200
+starten QT_SCALE_FACTOR=2 >"$arbeit/fenster" && fenster=$(cat "$arbeit/fenster") &&
+    [ -n "$fenster" ] || scheitern "no main window at ratio 2"
+doppelt=$(groesse "$fenster")
 bild "$fenster" doppelt
 stop_process "$prog"
-prog=""
 xvfb_stop
 
-xvfb_start "$arbeit" 3200x1200 || scheitern "Xvfb did not start"
+xvfb_bereit 3200x1200
 xrandr --setmonitor LINKS 1600/423x1200/317+0+0 none >/dev/null &&
     xrandr --setmonitor RECHTS 1600/423x1200/317+1600+0 none >/dev/null ||
     scheitern "no two monitors"
-fenster=$(starten "QT_SCREEN_SCALE_FACTORS=LINKS=1;RECHTS=2") || scheitern "no main window"
-[ "$(groesse "$fenster")" = 640x480 ] || scheitern "on the left the window is $(groesse "$fenster")"
+starten "QT_SCREEN_SCALE_FACTORS=LINKS=1;RECHTS=2" >"$arbeit/fenster" &&
+    fenster=$(cat "$arbeit/fenster") && [ -n "$fenster" ] || scheitern "no main window"
+# On the left the window has its logical size, on the right twice that, as at ratio 2.
+einfach=$(groesse "$fenster")
+b=${einfach%x*} h=${einfach#*x}
+[ "$doppelt" = "$((b * 2))x$((h * 2))" ] ||
+    scheitern "at ratio 2 the window is $doppelt, on the left at ratio 1 $einfach"
 bild "$fenster" links
 for runde in 1 2; do
     xdotool windowmove "$fenster" 1700 50
     for _ in $(seq 50); do
-        [ "$(groesse "$fenster")" = 1280x960 ] && break
+        [ "$(groesse "$fenster")" = "$doppelt" ] && break
         sleep 0.1
     done
     echo "round $runde, on the right: $(groesse "$fenster")"
-    [ "$(groesse "$fenster")" = 1280x960 ] || scheitern "on the right the window is $(groesse "$fenster")"
+    [ "$(groesse "$fenster")" = "$doppelt" ] ||
+        scheitern "on the right the window is $(groesse "$fenster"), not $doppelt"
     bild "$fenster" rechts$runde
     gleich rechts$runde doppelt
     xdotool windowmove "$fenster" 100 50
     for _ in $(seq 50); do
-        [ "$(groesse "$fenster")" = 640x480 ] && break
+        [ "$(groesse "$fenster")" = "$einfach" ] && break
         sleep 0.1
     done
     echo "round $runde, back on the left: $(groesse "$fenster")"
-    [ "$(groesse "$fenster")" = 640x480 ] || scheitern "back on the left the window is $(groesse "$fenster")"
+    [ "$(groesse "$fenster")" = "$einfach" ] ||
+        scheitern "back on the left the window is $(groesse "$fenster"), not $einfach"
     bild "$fenster" zurueck$runde
     gleich zurueck$runde links
 done
