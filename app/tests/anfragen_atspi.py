@@ -10,7 +10,7 @@ import time
 
 import pyatspi
 
-from zugang_atspi import (TITEL, aktion, anwendung, beschrieben, fenster, fehler, finden,
+from zugang_atspi import (aktion, beschrieben, bis_zum_hauptfenster, fehler, fenster, finden,
                           kinder, pruefen, warte)
 
 HOECHSTENS = 0.2
@@ -47,15 +47,8 @@ def offene(app, rolle, name):
 
 def main():
     pid = int(sys.argv[1])
-    app = warte(lambda: anwendung(pid), 20)
-    if not pruefen(app, "the program is not on the accessibility bus"):
-        return 1
-    willkommen = warte(lambda: fenster(app, pyatspi.ROLE_DIALOG, "Telefontarife ab 1. Juli 1996"))
-    if not pruefen(willkommen, "no welcome dialog"):
-        return 1
-    aktion(finden(willkommen, pyatspi.ROLE_PUSH_BUTTON, "OK"), "press")
-    haupt = warte(lambda: fenster(app, pyatspi.ROLE_FRAME, TITEL))
-    if not pruefen(haupt, "no main window"):
+    app, haupt = bis_zum_hauptfenster(pid)
+    if not haupt:
         return 1
 
     # Werktage, Region 200, "1) 9-12 Uhr", 123 minutes.

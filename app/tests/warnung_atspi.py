@@ -12,8 +12,7 @@ import time
 
 import pyatspi
 
-from zugang_atspi import (TITEL, aktion, anwendung, fehler, fenster, finden, kinder, pruefen,
-                          warte)
+from zugang_atspi import (aktion, bis_zum_hauptfenster, fehler, finden, pruefen, warte)
 
 GRENZE = "Dauer von 1 Minute erreicht"
 
@@ -32,15 +31,8 @@ def meldungen(datei):
 
 def main():
     pid, datei = int(sys.argv[1]), sys.argv[2]
-    app = warte(lambda: anwendung(pid), 20)
-    if not pruefen(app, "the program is not on the accessibility bus"):
-        return 1
-    willkommen = warte(lambda: fenster(app, pyatspi.ROLE_DIALOG, "Telefontarife ab 1. Juli 1996"))
-    if not pruefen(willkommen, "no welcome dialog"):
-        return 1
-    aktion(finden(willkommen, pyatspi.ROLE_PUSH_BUTTON, "OK"), "press")
-    haupt = warte(lambda: fenster(app, pyatspi.ROLE_FRAME, TITEL))
-    if not pruefen(haupt, "no main window"):
+    app, haupt = bis_zum_hauptfenster(pid)
+    if not haupt:
         return 1
     hauptnummer = fensternummer("--pid", str(pid), "--name", "Alle Angaben")
     subprocess.run(["xdotool", "windowfocus", "--sync", hauptnummer], check=True)

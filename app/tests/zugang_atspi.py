@@ -98,20 +98,26 @@ def beschrieben(wurzel, beschreibung):
     return next(o for o in alle(wurzel) if o.description == beschreibung)
 
 
+def bis_zum_hauptfenster(pid):
+    """The program of process `pid` on the bus, past its welcome dialog, closed by its OK
+    button's action: the application and its main window, or None for either when missing."""
+    app = warte(lambda: anwendung(pid), 20)
+    if not pruefen(app, "the program is not on the accessibility bus"):
+        return None, None
+    willkommen = warte(lambda: fenster(app, pyatspi.ROLE_DIALOG, "Telefontarife ab 1. Juli 1996"))
+    if not pruefen(willkommen, "no welcome dialog with its title"):
+        return app, None
+    aktion(finden(willkommen, pyatspi.ROLE_PUSH_BUTTON, "OK"), "press")
+    haupt = warte(lambda: fenster(app, pyatspi.ROLE_FRAME, TITEL))
+    pruefen(haupt, "the main window is no frame with its title")
+    return app, haupt
+
+
 def main():
     pid = int(sys.argv[1])
     anordnung = sys.argv[2]
-    app = warte(lambda: anwendung(pid), 20)
-    if not pruefen(app, "the program is not on the accessibility bus"):
-        return 1
-
-    # The welcome dialog, closed by its OK button's action.
-    willkommen = warte(lambda: fenster(app, pyatspi.ROLE_DIALOG, "Telefontarife ab 1. Juli 1996"))
-    if not pruefen(willkommen, "no welcome dialog with its title"):
-        return 1
-    aktion(finden(willkommen, pyatspi.ROLE_PUSH_BUTTON, "OK"), "press")
-    haupt = warte(lambda: fenster(app, pyatspi.ROLE_FRAME, TITEL))
-    if not pruefen(haupt, "the main window is no frame with its title"):
+    app, haupt = bis_zum_hauptfenster(pid)
+    if not haupt:
         return 1
     # Announcements wait for the window to be active; no window manager makes it so here.
     fensternummer = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid),
