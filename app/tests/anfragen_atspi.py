@@ -11,7 +11,7 @@ import time
 import pyatspi
 
 from zugang_atspi import (aktion, beschrieben, bis_zum_hauptfenster, fehler, fenster, finden,
-                          kinder, pruefen, warte)
+                          kinder, pruefen, warte, werktags_region_200)
 
 HOECHSTENS = 0.2
 GRENZEN = {
@@ -52,12 +52,7 @@ def main():
         return 1
 
     # Werktage, Region 200, "1) 9-12 Uhr", 123 minutes.
-    for name in ("Werktage", "Region 200"):
-        aktion(finden(haupt, pyatspi.ROLE_RADIO_BUTTON, name), "toggle")
-    liste = finden(haupt, pyatspi.ROLE_LIST, "Uhrzeit")
-    warte(lambda: liste.childCount == 6)
-    aktion(liste.getChildAtIndex(0), "toggle", "select", "click", "press")
-    feld = finden(haupt, pyatspi.ROLE_TEXT, "Dauer in Minuten")
+    feld = werktags_region_200(haupt)
     text = feld.queryText()
     editierbar = feld.queryEditableText()
     editierbar.setTextContents("123")

@@ -12,7 +12,8 @@ import time
 
 import pyatspi
 
-from zugang_atspi import (aktion, bis_zum_hauptfenster, fehler, finden, pruefen, warte)
+from zugang_atspi import (aktion, bis_zum_hauptfenster, fehler, finden, pruefen, warte,
+                          werktags_region_200)
 
 GRENZE = "Dauer von 1 Minute erreicht"
 
@@ -41,12 +42,7 @@ def main():
         return 1
 
     # Werktage, Region 200, "1) 9-12 Uhr", 1 minute.
-    for name in ("Werktage", "Region 200"):
-        aktion(finden(haupt, pyatspi.ROLE_RADIO_BUTTON, name), "toggle")
-    liste = finden(haupt, pyatspi.ROLE_LIST, "Uhrzeit")
-    warte(lambda: liste.childCount == 6)
-    aktion(liste.getChildAtIndex(0), "toggle", "select", "click", "press")
-    feld = finden(haupt, pyatspi.ROLE_TEXT, "Dauer in Minuten")
+    feld = werktags_region_200(haupt)
     text = feld.queryEditableText()
     # The clipboard's "0" pasted far past the end: at the end, without blanks up to the offset.
     text.setTextContents("0")

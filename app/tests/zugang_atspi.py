@@ -113,6 +113,17 @@ def bis_zum_hauptfenster(pid):
     return app, haupt
 
 
+def werktags_region_200(haupt):
+    """Werktage, Region 200 and "1) 9-12 Uhr" chosen by a screen reader's actions; returns the
+    duration field."""
+    for name in ("Werktage", "Region 200"):
+        aktion(finden(haupt, pyatspi.ROLE_RADIO_BUTTON, name), "toggle")
+    liste = finden(haupt, pyatspi.ROLE_LIST, "Uhrzeit")
+    warte(lambda: liste.childCount == 6)
+    aktion(liste.getChildAtIndex(0), "toggle", "select", "click", "press")
+    return finden(haupt, pyatspi.ROLE_TEXT, "Dauer in Minuten")
+
+
 def main():
     pid = int(sys.argv[1])
     anordnung = sys.argv[2]
