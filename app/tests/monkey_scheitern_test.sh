@@ -21,10 +21,11 @@ sed 's/^/monkey: /' "$arbeit/ausgabe.log"
 fehler() { echo "FAIL: $*"; exit 1; }
 [ "$status" -eq 1 ] || fehler "the monkey test ended with status $status, not 1"
 grep -q "seed 4711" "$arbeit/ausgabe.log" || fehler "no seed in its report"
-grep -qE "^FAIL: the program ended.*seed 4711, after [1-9][0-9]* actions" "$arbeit/ausgabe.log" ||
-    fehler "its report does not say that the program ended, after how many actions"
-grep -qE "^-- failed probe: the program runs after action [1-9]" "$arbeit/ausgabe.log" ||
-    fehler "its report names no failed probe"
+# Which probe meets the dead program first depends on the moment of the kill: a probe after
+# the action, or the wait for the dialog that a click on "Ende" opens.
+grep -qE "^FAIL: .+ \(seed 4711, after [1-9][0-9]* actions\)" "$arbeit/ausgabe.log" ||
+    fehler "its report does not say what failed, after how many actions"
+grep -qE "^-- failed probe: .+" "$arbeit/ausgabe.log" || fehler "its report names no failed probe"
 sed -n '/^-- last actions:/,/^-- program output:/p' "$arbeit/ausgabe.log" |
     grep -qE "^[0-9]+ s, [0-9]+: (click|key|type|wheel)" || fehler "its report lists no last actions"
 echo "PASS: the failed run printed its seed, its last actions and the failed probe"
