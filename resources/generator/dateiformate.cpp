@@ -26,18 +26,18 @@ std::uint32_t zeilenlaenge(int breite, int bitsProPixel) {
     return (bits + 31) / 32 * 4;
 }
 
-// BITMAPINFOHEADER, palette and bottom-up pixel rows; `hoeheImKopf` is the height that the
-// header states (twice the image for an icon, whose mask follows).
-void dib(Bytes& b, const Raster& r, int bitsProPixel, std::uint32_t hoeheImKopf) {
+// BITMAPINFOHEADER and palette; `hoeheImKopf` is the height that the header states (twice the
+// image for an icon, whose mask follows).
+void infokopf(Bytes& b, const Raster& r, int bitsProPixel, std::uint32_t hoeheImKopf,
+              std::uint32_t kompression, std::uint32_t bildbytes) {
     const std::uint32_t farben = 1u << bitsProPixel;
-    const std::uint32_t zeile = zeilenlaenge(r.breite(), bitsProPixel);
     le32(b, 40);
     le32(b, static_cast<std::uint32_t>(r.breite()));
     le32(b, hoeheImKopf);
     le16(b, 1);
     le16(b, static_cast<std::uint32_t>(bitsProPixel));
-    le32(b, 0);
-    le32(b, zeile * static_cast<std::uint32_t>(r.hoehe()));
+    le32(b, kompression);
+    le32(b, bildbytes);
     le32(b, 0);
     le32(b, 0);
     le32(b, farben);
@@ -46,6 +46,12 @@ void dib(Bytes& b, const Raster& r, int bitsProPixel, std::uint32_t hoeheImKopf)
         const Rgb c = i < vgaPalette.size() ? vgaPalette[i] : Rgb{0, 0, 0};
         b.insert(b.end(), {c.b, c.g, c.r, 0});
     }
+}
+
+// The header, the palette and the bottom-up pixel rows.
+void dib(Bytes& b, const Raster& r, int bitsProPixel, std::uint32_t hoeheImKopf) {
+    const std::uint32_t zeile = zeilenlaenge(r.breite(), bitsProPixel);
+    infokopf(b, r, bitsProPixel, hoeheImKopf, 0, zeile * static_cast<std::uint32_t>(r.hoehe()));
     for (int y = r.hoehe() - 1; y >= 0; --y) {
         Bytes reihe(zeile, 0);
         for (int x = 0; x < r.breite(); ++x) {
@@ -62,12 +68,8 @@ void dib(Bytes& b, const Raster& r, int bitsProPixel, std::uint32_t hoeheImKopf)
     }
 }
 
-} // namespace
-
-Bytes bmpDatei(const Raster& r, int bitsProPixel) {
-    bitsProPixel = bitsProPixel == 4 ? 4 : 8;
-    Bytes info;
-    dib(info, r, bitsProPixel, static_cast<std::uint32_t>(r.hoehe()));
+// The file header in front of `info`, a header with its palette and the pixels.
+Bytes bitmapdatei(const Bytes& info, int bitsProPixel) {
     const std::uint32_t palette = (1u << bitsProPixel) * 4;
     Bytes b = {'B', 'M'};
     le32(b, static_cast<std::uint32_t>(14 + info.size()));
@@ -75,6 +77,85 @@ Bytes bmpDatei(const Raster& r, int bitsProPixel) {
     le32(b, 14 + 40 + palette);
     b.insert(b.end(), info.begin(), info.end());
     return b;
+}
+
+// One row in BI_RLE8 or BI_RLE4: runs of one colour as (count, colour); stretches of three or
+// more pixels without such runs as (0, count, pixels…) padded to an even number of bytes.
+void rleZeile(Bytes& b, const Raster& r, int y, int bitsProPixel) {
+    const int breite = r.breite();
+    const auto farbe = [&](int x) { return static_cast<unsigned char>(r.pixel(x, y)); };
+    const auto lauf = [&](int x) {
+        int n = 1;
+        while (x + n < breite && n < 255 && farbe(x + n) == farbe(x)) {
+            ++n;
+        }
+        return n;
+    };
+    const auto gleich = [&](int x, int n) {
+        b.push_back(static_cast<unsigned char>(n));
+        b.push_back(bitsProPixel == 8 ? farbe(x)
+                                      : static_cast<unsigned char>(farbe(x) << 4 | farbe(x)));
+    };
+    int x = 0;
+    while (x < breite) {
+        const int n = lauf(x);
+        if (n >= 3) {
+            gleich(x, n);
+            x += n;
+            continue;
+        }
+        // Up to the next run of three: a short stretch costs less as runs.
+        int ende = x;
+        while (ende < breite && ende - x < 255 && lauf(ende) < 3) {
+            ende += lauf(ende);
+        }
+        ende = std::min(ende, x + 255);
+        if (ende - x < 3) {
+            for (int i = x; i < ende; i += lauf(i)) {
+                gleich(i, std::min(lauf(i), ende - i));
+            }
+            x = ende;
+            continue;
+        }
+        const int anzahl = ende - x;
+        b.push_back(0);
+        b.push_back(static_cast<unsigned char>(anzahl));
+        std::size_t bytes = 0;
+        for (int i = x; i < ende; i += bitsProPixel == 8 ? 1 : 2) {
+            b.push_back(bitsProPixel == 8 ? farbe(i)
+                                          : static_cast<unsigned char>(
+                                                farbe(i) << 4 | (i + 1 < ende ? farbe(i + 1) : 0)));
+            ++bytes;
+        }
+        if (bytes % 2 != 0) {
+            b.push_back(0);
+        }
+        x = ende;
+    }
+}
+
+} // namespace
+
+Bytes bmpDatei(const Raster& r, int bitsProPixel) {
+    bitsProPixel = bitsProPixel == 4 ? 4 : 8;
+    Bytes info;
+    dib(info, r, bitsProPixel, static_cast<std::uint32_t>(r.hoehe()));
+    return bitmapdatei(info, bitsProPixel);
+}
+
+Bytes bmpDateiRle(const Raster& r, int bitsProPixel) {
+    bitsProPixel = bitsProPixel == 4 ? 4 : 8;
+    Bytes zeilen;
+    for (int y = r.hoehe() - 1; y >= 0; --y) {
+        rleZeile(zeilen, r, y, bitsProPixel);
+        // The end of the line, and after the last line the end of the bitmap.
+        zeilen.insert(zeilen.end(), {0, static_cast<unsigned char>(y == 0 ? 1 : 0)});
+    }
+    Bytes info;
+    infokopf(info, r, bitsProPixel, static_cast<std::uint32_t>(r.hoehe()),
+             bitsProPixel == 8 ? 1 : 2, static_cast<std::uint32_t>(zeilen.size()));
+    info.insert(info.end(), zeilen.begin(), zeilen.end());
+    return bitmapdatei(info, bitsProPixel);
 }
 
 Bytes icoDatei(const Raster& r) {

@@ -17,6 +17,10 @@ using Bytes = std::vector<unsigned char>;
 // (256-entry palette) per pixel.
 Bytes bmpDatei(const Raster& r, int bitsProPixel);
 
+// The same bitmap run-length compressed (BI_RLE8 or BI_RLE4), as the program keeps it built
+// in: less than half the bytes.
+Bytes bmpDateiRle(const Raster& r, int bitsProPixel);
+
 // A Windows icon file with one 4-bit image and an empty AND mask (every pixel opaque).
 Bytes icoDatei(const Raster& r);
 

@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
         const Tafel& t = *tafel(bild);
         const Bytes datei = bmpDatei(zeichne(t), t.bitsProPixel);
         gut = schreibe(ziel / (std::to_string(bild) + ".bmp"), datei) && gut;
-        einbettung.bilder.push_back(datei);
+        einbettung.bilder.push_back(bmpDateiRle(zeichne(t), t.bitsProPixel));
         for (int faktor : {2, 3}) {
             const Bytes fein = pngDatei(tafelbild(t, faktor, umrisse));
             const std::string name = std::to_string(bild) + "@" + std::to_string(faktor) + "x.png";

@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QtTest>
 
 #include <algorithm>
@@ -12,8 +13,9 @@
 #include "schriftdateien.h"
 #include "tariftafel.h"
 
-// The bytes built into the program are those of the stored files, and drawing again gives the
-// same bytes; the outlines built in are those of the font files.
+// The bytes built into the program are those of the stored files (the bitmaps run-length
+// compressed, with the same pixels), and drawing again gives the same bytes; the outlines built
+// in are those of the font files.
 class EinbettungTest : public QObject {
     Q_OBJECT
 
@@ -43,12 +45,36 @@ void EinbettungTest::dateien() {
     const auto gespeichert =
         dibleser::lies(std::filesystem::path(TG_RESSOURCEN_DIR) / datei.toStdString());
     QVERIFY(!gespeichert.empty());
-    const auto eingebaut = id == 0 ? ressourcen::icon(3) : ressourcen::bitmap(id);
-    QVERIFY(std::equal(eingebaut.begin(), eingebaut.end(), gespeichert.begin(), gespeichert.end()));
-    const auto neu = id == 0 ? bilder::icoDatei(bilder::programmsymbol())
-                             : bilder::bmpDatei(bilder::zeichne(*bilder::tafel(id)),
-                                                bilder::tafel(id)->bitsProPixel);
-    QVERIFY(neu == gespeichert);
+    if (id == 0) {
+        const auto eingebaut = ressourcen::icon(3);
+        QVERIFY(
+            std::equal(eingebaut.begin(), eingebaut.end(), gespeichert.begin(), gespeichert.end()));
+        QVERIFY(bilder::icoDatei(bilder::programmsymbol()) == gespeichert);
+        return;
+    }
+    const bilder::Tafel& t = *bilder::tafel(id);
+    const bilder::Raster raster = bilder::zeichne(t);
+    QVERIFY(bilder::bmpDatei(raster, t.bitsProPixel) == gespeichert);
+    // Built in run-length compressed, with the same pixels: Qt's reader decodes it.
+    const auto eingebaut = ressourcen::bitmap(id);
+    const bilder::Bytes rle = bilder::bmpDateiRle(raster, t.bitsProPixel);
+    QVERIFY(std::equal(eingebaut.begin(), eingebaut.end(), rle.begin(), rle.end()));
+    QCOMPARE(dibleser::le(eingebaut, 14 + 16, 4), t.bitsProPixel == 8 ? 1u : 2u);
+    QVERIFY2(eingebaut.size() * 2 < gespeichert.size(),
+             qPrintable(QString::number(eingebaut.size())));
+    const QImage decodiert =
+        QImage::fromData(eingebaut.data(), static_cast<int>(eingebaut.size()), "BMP");
+    const auto soll = dibleser::bmp(gespeichert);
+    QVERIFY(soll);
+    QCOMPARE(decodiert.size(), QSize(soll->breite, soll->hoehe));
+    for (int y = 0; y < soll->hoehe; ++y) {
+        for (int x = 0; x < soll->breite; ++x) {
+            const dibleser::Rgb c = soll->farbe(x, y);
+            if (decodiert.pixel(x, y) != qRgb(c.r, c.g, c.b)) {
+                QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
 }
 
 void EinbettungTest::feineDateien_data() {
