@@ -67,10 +67,7 @@ klick() {
     xdotool mousemove $((ox + ${x:?} * s)) $((oy + ${y:?} * s)) click 1
     sleep 0.2
 }
-klick "$(marke Werktage)"
-klick "$(erste_zeile Uhrzeit-Liste)" # 1) 9-12 Uhr
-klick "$(marke "Region 200")"
-klick "$(mitte Dauer)"
+anfrage_klicken
 xdotool type --delay 50 30
 sleep 0.5
 
