@@ -3,7 +3,7 @@
 # windeployqt, so the list is kept here; the installer test runs the installed program with
 # nothing else on its DLL path, which fails when an entry is missing.
 set(TG_QT_DLLS Core Gui Widgets)
-set(TG_QT_PLUGINS platforms/qwindows styles/qwindowsvistastyle imageformats/qico)
+set(TG_QT_PLUGINS platforms/qwindows styles/qwindowsvistastyle)
 
 foreach(modul ${TG_QT_DLLS})
   install(FILES ${TG_QT_BIN}/Qt6${modul}.dll DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -30,3 +30,11 @@ erste_zeile() {
     local x y w h
     read -r x y w h <<<"$(ort "$1")" && echo "$((x + w / 2)) $((y + 8))"
 }
+# anfrage_klicken: the request "Werktage", "1) 9-12 Uhr", "Region 200", then a click into the
+# duration field, through the caller's `klick "X Y"`.
+anfrage_klicken() {
+    klick "$(marke Werktage)"
+    klick "$(erste_zeile Uhrzeit-Liste)" # 1) 9-12 Uhr
+    klick "$(marke "Region 200")"
+    klick "$(mitte Dauer)"
+}

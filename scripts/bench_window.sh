@@ -135,10 +135,7 @@ klick() {
     xdotool mousemove --sync --window "$hauptfenster" "${x:?}" "${y:?}" click 1
     sleep 0.2
 }
-klick "$(marke Werktage)"
-klick "$(erste_zeile Uhrzeit-Liste)" # 1) 9-12 Uhr
-klick "$(marke "Region 200")"
-klick "$(mitte Dauer)"
+anfrage_klicken
 xdotool type --delay 50 30
 
 starte "$leerlauf"
@@ -199,10 +196,7 @@ prog_kb=$(spitze_kb "$prog") leer_kb=$(spitze_kb "$leer") feld_kb=$(spitze_kb "$
 # Then the same request by mouse and keyboard on its controls: the first key event alone makes
 # Qt load the keyboard's compose table.
 hauptfenster=$feldfenster
-klick "$(marke Werktage)"
-klick "$(erste_zeile Uhrzeit-Liste)"
-klick "$(marke "Region 200")"
-klick "$(mitte Dauer)"
+anfrage_klicken
 xdotool type --delay 50 30
 klick "$start"
 klick "$stop"

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <canberra.h>
 #include <cstdint>
+#include <dlfcn.h>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -74,6 +75,51 @@ bool klangMoeglich() {
     return !karten.readAll().contains("no soundcards");
 }
 
+// The sound library's calls. It is loaded at the first beep, not with the program: most runs
+// never beep, and the library with its codecs takes a third of a megabyte.
+struct Klangbibliothek {
+    decltype(&ca_context_create) create;
+    decltype(&ca_context_change_props) change_props;
+    decltype(&ca_context_open) open;
+    decltype(&ca_context_destroy) destroy;
+    decltype(&ca_context_play_full) play_full;
+    decltype(&ca_context_cancel) cancel;
+    decltype(&ca_proplist_create) proplist_create;
+    decltype(&ca_proplist_destroy) proplist_destroy;
+    decltype(&ca_proplist_sets) proplist_sets;
+};
+
+// Each call as the dynamic linker would bind it had the program been linked with the library:
+// a library preloaded in front of it takes precedence, for the program and for the library's
+// calls of its own functions alike.
+template <typename F> bool holen(F& f, const char* name) {
+    f = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+    return f != nullptr;
+}
+
+// Null where the library is not installed. Loaded once and never unloaded: a thread still
+// waiting on a hung server may be inside it when the program ends.
+const Klangbibliothek* klangbibliothek() {
+    static const Klangbibliothek* const k = []() -> const Klangbibliothek* {
+        if (!dlopen("libcanberra.so.0", RTLD_NOW | RTLD_GLOBAL)) {
+            return nullptr;
+        }
+        auto* e = new Klangbibliothek;
+        if (holen(e->create, "ca_context_create") &&
+            holen(e->change_props, "ca_context_change_props") &&
+            holen(e->open, "ca_context_open") && holen(e->destroy, "ca_context_destroy") &&
+            holen(e->play_full, "ca_context_play_full") && holen(e->cancel, "ca_context_cancel") &&
+            holen(e->proplist_create, "ca_proplist_create") &&
+            holen(e->proplist_destroy, "ca_proplist_destroy") &&
+            holen(e->proplist_sets, "ca_proplist_sets")) {
+            return e;
+        }
+        delete e;
+        return nullptr;
+    }();
+    return k;
+}
+
 void fertig(ca_context*, std::uint32_t, int, void* daten) {
     const auto nummer = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(daten));
     std::uint32_t bisher = beendet.load();
@@ -100,16 +146,14 @@ ca_context* nehmen() {
             return c;
         }
     }
-    if (!klangMoeglich()) {
-        return nullptr;
-    }
+    const Klangbibliothek* k = klangMoeglich() ? klangbibliothek() : nullptr;
     ca_context* c = nullptr;
-    if (ca_context_create(&c) != CA_SUCCESS) {
+    if (!k || k->create(&c) != CA_SUCCESS) {
         return nullptr;
     }
-    ca_context_change_props(c, CA_PROP_APPLICATION_NAME, "Telefongebuehren", nullptr);
-    if (ca_context_open(c) != CA_SUCCESS) {
-        ca_context_destroy(c);
+    k->change_props(c, CA_PROP_APPLICATION_NAME, "Telefongebuehren", nullptr);
+    if (k->open(c) != CA_SUCCESS) {
+        k->destroy(c);
         return nullptr;
     }
     return c;
@@ -123,14 +167,16 @@ void zuruecklegen(ca_context* c) {
             return;
         }
     }
-    ca_context_destroy(c);
+    klangbibliothek()->destroy(c);
 }
 
 // On the sound thread: every call here may block for as long as a hung server holds it.
 void spielen(const std::shared_ptr<Auftrag>& a) {
     ca_context* c = nehmen();
+    // A context exists only where the library is loaded.
+    const Klangbibliothek* k = c ? klangbibliothek() : nullptr;
     ca_proplist* p = nullptr;
-    if (!c || ca_proplist_create(&p) != CA_SUCCESS) {
+    if (!c || k->proplist_create(&p) != CA_SUCCESS) {
         if (c) {
             zuruecklegen(c);
         }
@@ -138,15 +184,15 @@ void spielen(const std::shared_ptr<Auftrag>& a) {
         a->stand.compare_exchange_strong(erwartet, gescheitert);
         return;
     }
-    ca_proplist_sets(p, CA_PROP_EVENT_ID, "bell-window-system");
-    ca_proplist_sets(p, CA_PROP_EVENT_DESCRIPTION, "Limit erreicht");
-    ca_proplist_sets(p, CA_PROP_CANBERRA_CACHE_CONTROL, "permanent");
-    const int r = ca_context_play_full(c, a->nummer, p, fertig,
-                                       reinterpret_cast<void*>(std::uintptr_t{a->nummer}));
-    ca_proplist_destroy(p);
+    k->proplist_sets(p, CA_PROP_EVENT_ID, "bell-window-system");
+    k->proplist_sets(p, CA_PROP_EVENT_DESCRIPTION, "Limit erreicht");
+    k->proplist_sets(p, CA_PROP_CANBERRA_CACHE_CONTROL, "permanent");
+    const int r =
+        k->play_full(c, a->nummer, p, fertig, reinterpret_cast<void*>(std::uintptr_t{a->nummer}));
+    k->proplist_destroy(p);
     if (r != CA_SUCCESS) {
         // A fresh connection at the next beep, in case this one is what failed.
-        ca_context_destroy(c);
+        k->destroy(c);
         int erwartet = wartet;
         a->stand.compare_exchange_strong(erwartet, gescheitert);
         return;
@@ -154,7 +200,7 @@ void spielen(const std::shared_ptr<Auftrag>& a) {
     int erwartet = wartet;
     if (!a->stand.compare_exchange_strong(erwartet, klingt)) {
         // Too late: the platform's beep has sounded in its place.
-        ca_context_cancel(c, a->nummer);
+        k->cancel(c, a->nummer);
     }
     zuruecklegen(c);
 }

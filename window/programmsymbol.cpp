@@ -16,7 +16,7 @@ QPixmap programmsymbol(int resId) {
     if (daten.empty()) {
         return {};
     }
-    QImage bild = bildAus(daten, "ICO");
+    QImage bild = icoBild(daten);
     if (bild.isNull()) {
         return {};
     }

@@ -1,27 +1,56 @@
 #include "tarifbild.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImageReader>
+#include <QPainter>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <map>
 #include <vector>
 
+#include "dib.h"
 #include "feinleinwand.h"
 #include "ressourcen.h"
 #include "tariftafel.h"
 
-QImage bildAus(std::span<const unsigned char> daten, const char* format) {
-    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(daten.data()),
-                                               static_cast<qsizetype>(daten.size()));
-    QBuffer puffer(&bytes);
-    QImageReader leser(&puffer, format);
-    // With detection on, as QImage::fromData has it, Qt loads every image plugin installed and
-    // asks each before it takes the reader of the name given.
-    leser.setAutoDetectImageFormat(false);
-    return leser.read();
+QImage bmpBild(std::span<const unsigned char> datei) {
+    const dib::Bild d = dib::bmp(datei);
+    if (d.leer()) {
+        return {};
+    }
+    QImage b(d.breite(), d.hoehe(), QImage::Format_Indexed8);
+    if (b.isNull()) {
+        return {};
+    }
+    QList<QRgb> farben;
+    for (std::size_t i = 0; i < d.farben(); ++i) {
+        farben.append(d.farbe(i));
+    }
+    b.setColorTable(farben);
+    for (std::int32_t y = 0; y < d.hoehe(); ++y) {
+        uchar* zeile = b.scanLine(y);
+        for (std::int32_t x = 0; x < d.breite(); ++x) {
+            zeile[x] = static_cast<uchar>(d.index(x, y));
+        }
+    }
+    return b;
+}
+
+QImage icoBild(std::span<const unsigned char> datei) {
+    const dib::Bild d = dib::ico(datei);
+    if (d.leer()) {
+        return {};
+    }
+    QImage b(d.breite(), d.hoehe(), QImage::Format_ARGB32_Premultiplied);
+    if (b.isNull()) {
+        return {};
+    }
+    const dib::Palette palette = d.palette();
+    for (std::int32_t y = 0; y < d.hoehe(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(b.scanLine(y));
+        for (std::int32_t x = 0; x < d.breite(); ++x) {
+            zeile[x] = d.durchsichtig(x, y) ? 0 : palette[d.index(x, y)];
+        }
+    }
+    return b;
 }
 
 const bilder::Umrisse& eingebauteUmrisse() {
@@ -46,23 +75,27 @@ namespace {
 // Ratios in millionths: a little off a ratio (2.0000001 from a computed scale) is that ratio.
 constexpr double teile = 1e6;
 
+// The ratio a picture is drawn for, in millionths: 1 to 4.
+long long schluesselFuer(qreal pixelverhaeltnis) {
+    const qreal r = std::isnan(pixelverhaeltnis) ? 1 : std::clamp<qreal>(pixelverhaeltnis, 1, 4);
+    return std::llround(r * teile);
+}
+
+bool schlicht(long long schluessel) {
+    return schluessel == std::llround(teile);
+}
+
 } // namespace
 
 QImage tarifbild(int bild, qreal pixelverhaeltnis) {
-    static std::array<QImage, 4> schlicht;
     static std::map<std::pair<int, long long>, QImage> fein;
     static std::vector<long long> zuletzt;
     if (bild < 1 || bild > 4) {
         return {};
     }
-    const qreal r = std::isnan(pixelverhaeltnis) ? 1 : std::clamp<qreal>(pixelverhaeltnis, 1, 4);
-    const long long schluessel = std::llround(r * teile);
-    if (schluessel == std::llround(teile)) {
-        QImage& b = schlicht[static_cast<std::size_t>(bild - 1)];
-        if (b.isNull()) {
-            b = bildAus(ressourcen::bitmap(bild), "BMP");
-        }
-        return b;
+    const long long schluessel = schluesselFuer(pixelverhaeltnis);
+    if (schlicht(schluessel)) {
+        return bmpBild(ressourcen::bitmap(bild));
     }
     if (std::find(zuletzt.begin(), zuletzt.end(), schluessel) == zuletzt.end()) {
         zuletzt.push_back(schluessel);
@@ -80,4 +113,35 @@ QImage tarifbild(int bild, qreal pixelverhaeltnis) {
                               eingebauteUmrisse());
     }
     return b;
+}
+
+void tarifbildMalen(QPainter& maler, QPoint ecke, int bild, qreal pixelverhaeltnis,
+                    const QRect& bereich) {
+    if (!schlicht(schluesselFuer(pixelverhaeltnis))) {
+        const QImage b = tarifbild(bild, pixelverhaeltnis);
+        if (!b.isNull()) {
+            maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            // At a point, so that a drawing made for this very ratio keeps each of its pixels.
+            maler.drawImage(QPointF(ecke), b);
+        }
+        return;
+    }
+    const dib::Bild d = dib::bmp(ressourcen::bitmap(bild));
+    const QRect teil = bereich & QRect(ecke, QSize(d.breite(), d.hoehe()));
+    if (d.leer() || teil.isEmpty()) {
+        return;
+    }
+    // One row at a time through one opaque row: the bytes are in the program anyway, and the
+    // rows are opaque copies of the palette's colours, as Qt would draw the decoded picture.
+    const dib::Palette palette = d.palette();
+    QImage zeile(teil.width(), 1, QImage::Format_RGB32);
+    if (zeile.isNull()) {
+        return;
+    }
+    const std::span<dib::Farbe> pixel(reinterpret_cast<dib::Farbe*>(zeile.bits()),
+                                      static_cast<std::size_t>(teil.width()));
+    for (int y = teil.top(); y <= teil.bottom(); ++y) {
+        d.farbzeile(palette, y - ecke.y(), teil.left() - ecke.x(), pixel);
+        maler.drawImage(QPoint(teil.left(), y), zeile);
+    }
 }

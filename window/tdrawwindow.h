@@ -89,7 +89,7 @@ private:
     // The client area within `bereich` from the calculation's values: picture, frame lines, the
     // cost of the duration and the stopwatch's figures once it has run.
     void Paint(QPainter& p, const QRegion& bereich);
-    void Einheiten(QPainter& p);
+    void Einheiten(QPainter& p, const QRegion& bereich);
     void Linie(QPainter& p, int x1, int y1, int x2, int y2);
     void Text(QPainter& p, const QString& Ausgabe, const char* SchriftArt,
               std::int16_t SchriftGroesse, std::int16_t posx, std::int16_t posy);

@@ -61,20 +61,16 @@ void TDrawWindow::Linie(QPainter& p, int x1, int y1, int x2, int y2) {
     }
 }
 
-void TDrawWindow::Einheiten(QPainter& p) {
+void TDrawWindow::Einheiten(QPainter& p, const QRegion& bereich) {
     // In the version drawn for the screen's density, its pixels unsmoothed.
-    const QImage bild = tarifbild(gesetzt.anzeige.bild, devicePixelRatioF());
-    if (!bild.isNull()) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        // At a point, so that a drawing made for this very ratio keeps each of its pixels.
-        p.drawImage(QPointF(anordnung::bildEcke), bild);
-    }
+    tarifbildMalen(p, anordnung::bildEcke, gesetzt.anzeige.bild, devicePixelRatioF(),
+                   bereich.boundingRect());
 }
 
 void TDrawWindow::Paint(QPainter& p, const QRegion& bereich) {
     // What lies outside the region asked for is left out.
     if (bereich.intersects(QRect(anordnung::bildEcke, anordnung::bildGroesse))) {
-        Einheiten(p);
+        Einheiten(p, bereich);
     }
     for (const auto& l : anordnung::linien) {
         Linie(p, l.von.x(), l.von.y(), l.bis.x(), l.bis.y());

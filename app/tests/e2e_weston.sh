@@ -107,10 +107,7 @@ klick() {
     ok klick "$hauptfenster" "${x:?}" "${y:?}"
     sleep 0.2
 }
-klick "$(marke Werktage)"
-klick "$(erste_zeile Uhrzeit-Liste)" # 1) 9-12 Uhr
-klick "$(marke "Region 200")"
-klick "$(mitte Dauer)"
+anfrage_klicken
 ok taste 4    # 3
 ok taste 11   # 0
 

@@ -6,7 +6,8 @@
 # With TG_SKALA=2 the program runs at twice the density (QT_SCALE_FACTOR): every click lands
 # at twice the place, the cost line must be drawn at the full resolution, not enlarged, and the
 # tariff table must be the weekdays' picture drawn at that density (TG_TARIFBILD), whose text
-# edges fall inside the 2 x 2 blocks, not the plain bitmap (TG_TARIFBILD1) enlarged.
+# edges fall inside the 2 x 2 blocks, not the plain bitmap (TG_TARIFBILD1) enlarged; at the
+# plain density it must be that bitmap. The running program must have loaded no image plugin.
 # With "stoppuhr" as fifth argument the stopwatch runs for a few seconds and is stopped, and
 # its figures must stay as they were, pixel for pixel, through a minimize and restore and
 # through an unmap and map of the window (a switch of desktops).
@@ -66,10 +67,7 @@ klick() {
     xdotool mousemove $((ox + ${x:?} * s)) $((oy + ${y:?} * s)) click 1
     sleep 0.2
 }
-klick "$(marke Werktage)"
-klick "$(erste_zeile Uhrzeit-Liste)" # 1) 9-12 Uhr
-klick "$(marke "Region 200")"
-klick "$(mitte Dauer)"
+anfrage_klicken
 xdotool type --delay 50 30
 sleep 0.5
 
@@ -89,6 +87,26 @@ abweichend=$(compare -metric AE "$arbeit/kosten.png" "$arbeit/kosten_referenz.pn
 echo "cost line: $dunkel dark pixels, $abweichend differing from the reference"
 [ "${dunkel%.*}" -ge $((40 * s * s)) ] || scheitern "the cost line is empty"
 [ "${abweichend%.*}" -le $((24 * s * s)) ] || scheitern "the cost line differs from 16,68 DM"
+
+# The pictures and the icon come from the program's own bytes, without Qt's image readers: no
+# image plugin is loaded.
+kind=$(pgrep -P "$prog" | head -1)
+[ -n "$kind" ] && [ -r "/proc/$kind/maps" ] || scheitern "the program's process is not to be found"
+plugins=$(grep -o '/[^ ]*/imageformats/[^ ]*' "/proc/$kind/maps" | sort -u | tr '\n' ' ')
+[ -z "$plugins" ] || scheitern "image plugins loaded: $plugins"
+
+if [ "$s" -eq 1 ]; then
+    # The tariff table as far as it shows is the plain bitmap, pixel for pixel.
+    read -r bx by bw bh <<<"$(ort bild)"
+    read -r tx ty _ _ <<<"$(ort tarifbild)"
+    convert "$TG_TARIFBILD1" -crop "${bw}x${bh}+$((bx - tx))+$((by - ty))" +repage \
+        "$arbeit/tafel_referenz.png"
+    convert "$arbeit/bildschirm.png" -crop "$(teil "$bx" "$by" "$bw" "$bh" "$ox" "$oy")" +repage \
+        "$arbeit/tafel.png"
+    tafel=$(compare -metric AE "$arbeit/tafel.png" "$arbeit/tafel_referenz.png" null: 2>&1)
+    echo "tariff table: $tafel pixels differ from the plain bitmap"
+    [ "${tafel%.*}" -eq 0 ] || scheitern "the tariff table is not the plain bitmap"
+fi
 
 if [ "$s" -gt 1 ]; then
     # The cost line of a plain screen, enlarged, is not what shows: the text is drawn anew.

@@ -146,10 +146,7 @@ pruefen() {
     dialoge_schliessen
     notiere "check: Werktage, 1) 9-12 Uhr, Region 200, 30"
     probe="the cost line of the check reads 16,68 DM"
-    klick "$(marke Werktage)"
-    klick "$(erste_zeile Uhrzeit-Liste)" # 1) 9-12 Uhr
-    klick "$(marke "Region 200")"
-    klick "$feld"
+    anfrage_klicken
     xdotool key ctrl+a
     xdotool type --delay 20 30
     local versuch dunkel abweichend

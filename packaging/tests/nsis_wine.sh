@@ -43,8 +43,7 @@ ausfuehren wineboot -i || scheitern "no Wine prefix"
 ausfuehren "$(windows_pfad "$installer")" /S || scheitern "the installer failed"
 ordner="$WINEPREFIX/drive_c/Program Files/Telefongebühren"
 for datei in bin/telefongebuehren.exe bin/Qt6Widgets.dll bin/platforms/qwindows.dll \
-    bin/styles/qwindowsvistastyle.dll bin/imageformats/qico.dll bin/libstdc++-6.dll \
-    Uninstall.exe; do
+    bin/styles/qwindowsvistastyle.dll bin/libstdc++-6.dll Uninstall.exe; do
     [ -f "$ordner/$datei" ] || scheitern "not installed: $datei"
 done
 eintrag=$(startmenue | grep -i '\.lnk$' | head -1)

@@ -53,8 +53,7 @@ def anfrage_klicks(seite, w, arbeit):
         ablage_erlauben(b)
         b.programm_starten(adresse)
         willkommen_schliessen(b)
-        for punkt in (w.marke("Werktage"), w.erste_zeile("Uhrzeit-Liste"),
-                      w.marke("Region 200"), w.mitte("Dauer")):
+        for punkt in w.anfrageorte():
             b.klick(punkt)
         b.tippen("30")
         b.ruhen(0.3)
@@ -130,8 +129,7 @@ def stoppuhr(seite, w, arbeit):
     with server(seite) as adresse, Chromium() as b:
         b.programm_starten(adresse)
         willkommen_schliessen(b)
-        for punkt in (w.marke("Werktage"), w.erste_zeile("Uhrzeit-Liste"),
-                      w.marke("Region 200")):
+        for punkt in w.anfrageorte(dauer=False):
             b.klick(punkt)
         b.klick(w.mitte("Start"))
         b.ruhen(3.0)
@@ -150,8 +148,7 @@ def ende(seite, w, arbeit):
     with server(seite) as adresse, Chromium() as b:
         b.programm_starten(adresse)
         willkommen_schliessen(b)
-        for punkt in (w.marke("Werktage"), w.erste_zeile("Uhrzeit-Liste"),
-                      w.marke("Region 200"), w.mitte("Dauer")):
+        for punkt in w.anfrageorte():
             b.klick(punkt)
         b.tippen("30")
         # The information dialogs open and close without a nested loop, the request kept.
@@ -206,8 +203,7 @@ def warnung_vorbereiten(b, w):
     """A request with a duration of 1 minute, the stand-in in place; returns the page's
     clock just before the click on Start."""
     b.auswerten(AUFNAHME)
-    for punkt in (w.marke("Werktage"), w.erste_zeile("Uhrzeit-Liste"),
-                  w.marke("Region 200"), w.mitte("Dauer")):
+    for punkt in w.anfrageorte():
         b.klick(punkt)
     b.tippen("1")
     if b.auswerten("aufnahme.length"):
@@ -309,8 +305,7 @@ def warnung_webaudio(seite, w, arbeit):
     with server(seite) as adresse, Chromium() as b:
         b.programm_starten(adresse)
         willkommen_schliessen(b)
-        for punkt in (w.marke("Werktage"), w.erste_zeile("Uhrzeit-Liste"),
-                      w.marke("Region 200"), w.mitte("Dauer")):
+        for punkt in w.anfrageorte():
             b.klick(punkt)
         b.tippen("1")
         b.klick(w.mitte("Start"))

@@ -4,12 +4,10 @@ Qt paints through), driven through WebDriver BiDi: the welcome dialog, then the 
 "Werktage", "1) 9-12 Uhr", "Region 200", 30 by clicks, read from the page's pixels.
 Usage: firefox_test.py anfrage PAGE_FOLDER TOOLS_FOLDER WORK_FOLDER"""
 
-import base64
 import contextlib
 import json
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -18,7 +16,7 @@ import time
 import websocket
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from seitentest import TASTEN, hauptprogramm, scheitern, server  # noqa: E402
+from seitentest import TASTEN, Sitzung, hauptprogramm, scheitern, server  # noqa: E402
 
 WILLKOMMEN = "Telefontarife ab 1. Juli 1996"
 HAUPTFENSTER = "Telefongebühren ab 1. Juli 1996 - Alle Angaben ohne Gewähr"
@@ -44,8 +42,10 @@ def xvfb(arbeit):
         prozess.wait()
 
 
-class Firefox:
+class Firefox(Sitzung):
     """Firefox ESR with a fresh profile on DISPLAY, its first tab driven over WebDriver BiDi."""
+
+    frist = 60
 
     def __init__(self, display, arbeit):
         self.profil = tempfile.mkdtemp(prefix="tg-firefox-")
@@ -75,61 +75,25 @@ class Firefox:
             time.sleep(0.05)
         if not adresse:
             scheitern("Firefox opened no WebDriver BiDi port: " + open(self.log_pfad).read()[-2000:])
-        self.ws = websocket.create_connection(adresse.rstrip("/") + "/session",
-                                              suppress_origin=True, timeout=30)
-        self.nummer = 0
+        self._verbinden(adresse.rstrip("/") + "/session")
         self.meldungen = []
         self.rufen("session.new", capabilities={})
         self.rufen("session.subscribe", events=["log.entryAdded"])
         self.kontext = self.rufen("browsingContext.getTree")["contexts"][0]["context"]
 
-    def schliessen(self):
-        with contextlib.suppress(Exception):
-            self.rufen("session.end")
-            self.ws.close()
-        self.prozess.terminate()
-        try:
-            self.prozess.wait(10)
-        except subprocess.TimeoutExpired:
-            self.prozess.kill()
-            self.prozess.wait()
-        shutil.rmtree(self.profil, ignore_errors=True)
+    def _abmelden(self):
+        self.rufen("session.end")
 
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *args):
-        self.schliessen()
-
-    def _empfangen(self, frist):
-        self.ws.settimeout(max(0.01, frist))
-        try:
-            n = json.loads(self.ws.recv())
-        except websocket.WebSocketTimeoutException:
-            return None
+    def _ereignis(self, n):
         if n.get("method") == "log.entryAdded":
             text = n["params"].get("text") or ""
             if text.startswith("telefongebuehren: "):
                 self.meldungen.append(text[len("telefongebuehren: "):])
-        return n
 
-    def rufen(self, methode, **params):
-        self.nummer += 1
-        nummer = self.nummer
-        self.ws.send(json.dumps({"id": nummer, "method": methode, "params": params}))
-        ende = time.monotonic() + 60
-        while time.monotonic() < ende:
-            n = self._empfangen(ende - time.monotonic())
-            if n and n.get("id") == nummer:
-                if n.get("type") == "error":
-                    scheitern(f"{methode}: {n.get('error')}: {n.get('message')}")
-                return n.get("result", {})
-        scheitern(f"{methode}: no answer")
-
-    def ruhen(self, sekunden):
-        ende = time.monotonic() + sekunden
-        while time.monotonic() < ende:
-            self._empfangen(ende - time.monotonic())
+    def _fehler(self, antwort):
+        if antwort.get("type") == "error":
+            return f"{antwort.get('error')}: {antwort.get('message')}"
+        return None
 
     def warte_auf_meldung(self, text, frist=60):
         ende = time.monotonic() + frist
@@ -160,9 +124,7 @@ class Firefox:
     def bildschirm(self, datei):
         r = self.rufen("browsingContext.captureScreenshot", context=self.kontext,
                        clip={"type": "box", "x": 0, "y": 0, "width": 640, "height": 480})
-        with open(datei, "wb") as f:
-            f.write(base64.b64decode(r["data"]))
-        return datei
+        return self._bild_speichern(r, datei)
 
 
 def anfrage(seite, w, arbeit):
@@ -177,8 +139,7 @@ def anfrage(seite, w, arbeit):
         b.warte_auf_meldung("gezeigt " + HAUPTFENSTER)
         b.warte_auf_meldung("aktiv " + HAUPTFENSTER)
         b.ruhen(0.5)
-        for punkt in (w.marke("Werktage"), w.erste_zeile("Uhrzeit-Liste"),
-                      w.marke("Region 200"), w.mitte("Dauer")):
+        for punkt in w.anfrageorte():
             b.klick(punkt)
         b.taste("3", "0")
         b.ruhen(0.5)

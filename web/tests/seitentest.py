@@ -54,6 +54,12 @@ class Werkzeuge:
         x, y, w, h = self.ort(name)
         return x + w // 2, y + 8
 
+    def anfrageorte(self, dauer=True):
+        """Where the request "Werktage", "1) 9-12 Uhr", "Region 200" is clicked, and then the
+        duration field."""
+        orte = [self.marke("Werktage"), self.erste_zeile("Uhrzeit-Liste"), self.marke("Region 200")]
+        return orte + [self.mitte("Dauer")] if dauer else orte
+
     def lesen(self, bild, kosten="kosten", zeit="stoppuhr-zeit", ursprung=(0, 0)):
         """The two rows' text on the screenshot BILD, as {"kosten": ..., "zeit": ...}."""
         aus = subprocess.run(
@@ -103,7 +109,86 @@ for _b in "cq":
     TASTEN[_b] = (_b, "Key" + _b.upper(), ord(_b.upper()), _b)
 
 
-class Chromium:
+class Sitzung:
+    """What driving a browser over a WebSocket protocol takes, whichever the protocol: the
+    connection, numbered calls and their answers, events taken in while waiting, and the end of
+    the browser with its fresh profile. A subclass starts the browser and connects, and says
+    how the protocol reports an error."""
+
+    frist = 30
+
+    def _verbinden(self, adresse):
+        self.ws = websocket.create_connection(adresse, suppress_origin=True, timeout=30)
+        self.nummer = 0
+
+    def _abmelden(self):
+        pass
+
+    def _aufraeumen(self):
+        pass
+
+    def schliessen(self):
+        with contextlib.suppress(Exception):
+            self._abmelden()
+            self.ws.close()
+        self.prozess.terminate()
+        try:
+            self.prozess.wait(10)
+        except subprocess.TimeoutExpired:
+            self.prozess.kill()
+            self.prozess.wait()
+        self._aufraeumen()
+        shutil.rmtree(self.profil, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *args):
+        self.schliessen()
+
+    def _ereignis(self, nachricht):
+        """Takes in a message that is no answer."""
+
+    def _empfangen(self, frist):
+        self.ws.settimeout(max(0.01, frist))
+        try:
+            nachricht = json.loads(self.ws.recv())
+        except websocket.WebSocketTimeoutException:
+            return None
+        self._ereignis(nachricht)
+        return nachricht
+
+    def _fehler(self, antwort):
+        """The error an answer reports, or None."""
+        return antwort.get("error")
+
+    def rufen(self, methode, **params):
+        self.nummer += 1
+        nummer = self.nummer
+        self.ws.send(json.dumps({"id": nummer, "method": methode, "params": params}))
+        ende = time.monotonic() + self.frist
+        while time.monotonic() < ende:
+            n = self._empfangen(ende - time.monotonic())
+            if n and n.get("id") == nummer:
+                fehler = self._fehler(n)
+                if fehler:
+                    scheitern(f"{methode}: {fehler}")
+                return n.get("result", {})
+        scheitern(f"{methode}: no answer")
+
+    def ruhen(self, sekunden):
+        """Lets SEKUNDEN pass while the events are taken in."""
+        ende = time.monotonic() + sekunden
+        while time.monotonic() < ende:
+            self._empfangen(ende - time.monotonic())
+
+    def _bild_speichern(self, antwort, datei):
+        with open(datei, "wb") as f:
+            f.write(base64.b64decode(antwort["data"]))
+        return datei
+
+
+class Chromium(Sitzung):
     """One headless Chromium with a fresh profile, its first tab driven over the DevTools
     protocol. Events are kept in order as they came."""
 
@@ -131,54 +216,18 @@ class Chromium:
         port = open(datei).read().split("\n")[0]
         with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list") as antwort:
             seiten = [s for s in json.load(antwort) if s["type"] == "page"]
-        self.ws = websocket.create_connection(seiten[0]["webSocketDebuggerUrl"],
-                                              suppress_origin=True, timeout=30)
-        self.nummer = 0
+        self._verbinden(seiten[0]["webSocketDebuggerUrl"])
         self.ereignisse = []
         self.skala = skala
         self.rufen("Runtime.enable")
         self.rufen("Page.enable")
 
-    def schliessen(self):
-        with contextlib.suppress(Exception):
-            self.ws.close()
-        self.prozess.terminate()
-        try:
-            self.prozess.wait(10)
-        except subprocess.TimeoutExpired:
-            self.prozess.kill()
-            self.prozess.wait()
+    def _aufraeumen(self):
         self.log.close()
-        shutil.rmtree(self.profil, ignore_errors=True)
 
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *args):
-        self.schliessen()
-
-    def _empfangen(self, frist):
-        self.ws.settimeout(max(0.01, frist))
-        try:
-            nachricht = json.loads(self.ws.recv())
-        except websocket.WebSocketTimeoutException:
-            return None
+    def _ereignis(self, nachricht):
         if "method" in nachricht:
             self.ereignisse.append(nachricht)
-        return nachricht
-
-    def rufen(self, methode, **params):
-        self.nummer += 1
-        nummer = self.nummer
-        self.ws.send(json.dumps({"id": nummer, "method": methode, "params": params}))
-        ende = time.monotonic() + 30
-        while time.monotonic() < ende:
-            n = self._empfangen(ende - time.monotonic())
-            if n and n.get("id") == nummer:
-                if "error" in n:
-                    scheitern(f"{methode}: {n['error']}")
-                return n.get("result", {})
-        scheitern(f"{methode}: no answer")
 
     def meldungen(self):
         """The program's reports to the page so far ("gezeigt TITLE", "beendet", ...)."""
@@ -203,12 +252,6 @@ class Chromium:
 
     def warte_auf_meldung(self, text, frist=20):
         return self.warten(lambda: text in self.meldungen(), frist, f"the report '{text}'")
-
-    def ruhen(self, sekunden):
-        """Lets SEKUNDEN pass while the events are taken in."""
-        ende = time.monotonic() + sekunden
-        while time.monotonic() < ende:
-            self._empfangen(ende - time.monotonic())
 
     def auswerten(self, ausdruck, warten=False):
         r = self.rufen("Runtime.evaluate", expression=ausdruck, awaitPromise=warten,
@@ -255,9 +298,7 @@ class Chromium:
         """A screenshot of the page's top left 640 x 480 CSS pixels, at the page's density."""
         r = self.rufen("Page.captureScreenshot", format="png",
                        clip={"x": 0, "y": 0, "width": 640, "height": 480, "scale": 1})
-        with open(datei, "wb") as f:
-            f.write(base64.b64decode(r["data"]))
-        return datei
+        return self._bild_speichern(r, datei)
 
     def programm_starten(self, adresse, frist=30):
         """Loads the page and waits for the welcome dialog."""

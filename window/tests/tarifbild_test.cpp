@@ -1,3 +1,5 @@
+#include <QImageReader>
+#include <QPainter>
 #include <QtTest>
 
 #include <cmath>
@@ -41,26 +43,120 @@ class TarifbildTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The plain pictures and the icon are read without loading any image plugin but the
-    // icon's: Qt's detection of the format would load and ask every one installed (JPEG, GIF,
-    // ...), each with its libraries. First, before any other test reads an image.
-    void keinFremderBildleser() {
+    // The plain pictures and the icon are read and painted without Qt's image readers: these
+    // would load image plugins (and with the format detected, every one installed, each with
+    // its libraries). First, before any other test reads an image.
+    void keinBildleser() {
         for (int nr = 1; nr <= 4; ++nr) {
             QVERIFY(!tarifbild(nr, 1).isNull());
+            QImage ziel(anordnung::bildGroesse, QImage::Format_RGB32);
+            QPainter maler(&ziel);
+            tarifbildMalen(maler, QPoint(0, 0), nr, 1, ziel.rect());
         }
-        QCOMPARE(bildAus(ressourcen::icon(3), "ICO").size(), QSize(32, 32));
+        QCOMPARE(icoBild(ressourcen::icon(3)).size(), QSize(32, 32));
         QFile karte("/proc/self/maps");
         if (!karte.open(QIODevice::ReadOnly)) {
             QSKIP("the loaded libraries are not listed here (no /proc/self/maps)");
         }
-        QStringList fremde;
+        QStringList geladen;
         for (const QByteArray& zeile : karte.readAll().split('\n')) {
-            if (zeile.contains("/imageformats/") && !zeile.contains("qico")) {
-                fremde << QString::fromUtf8(zeile.mid(zeile.lastIndexOf(' ') + 1));
+            if (zeile.contains("/imageformats/")) {
+                geladen << QString::fromUtf8(zeile.mid(zeile.lastIndexOf(' ') + 1));
             }
         }
-        fremde.removeDuplicates();
-        QVERIFY2(fremde.isEmpty(), qPrintable(fremde.join(", ")));
+        geladen.removeDuplicates();
+        QVERIFY2(geladen.isEmpty(), qPrintable(geladen.join(", ")));
+    }
+
+    // The same images as Qt's own readers give: format, palette and pixels; the icon
+    // transparent where its AND mask says so.
+    void wieQtsLeser_data() {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QByteArray>("format");
+        const auto bytes = [](std::span<const unsigned char> d) {
+            return QByteArray(reinterpret_cast<const char*>(d.data()),
+                              static_cast<qsizetype>(d.size()));
+        };
+        for (int nr = 1; nr <= 4; ++nr) {
+            QTest::addRow("table %d", nr) << bytes(ressourcen::bitmap(nr)) << QByteArray("BMP");
+        }
+        const QByteArray symbol = bytes(ressourcen::icon(3));
+        QTest::newRow("icon") << symbol << QByteArray("ICO");
+        // Its mask, 32 rows of 4 bytes, ends the file: a pattern of transparent pixels.
+        QByteArray maskiert = symbol;
+        for (qsizetype i = maskiert.size() - 128; i < maskiert.size(); ++i) {
+            maskiert[i] = static_cast<char>(i * 37 % 256);
+        }
+        QTest::newRow("icon, partly transparent") << maskiert << QByteArray("ICO");
+        // The icon's 4-bit image as a bitmap file: a file header before its DIB, whose
+        // height is the image's, without the mask.
+        QByteArray dib = symbol.mid(22, 40 + 64 + 512);
+        dib[8] = 32;
+        QByteArray bmp4("BM");
+        for (const std::uint32_t v : {14u + 40 + 64 + 512, 0u, 14u + 40 + 64}) {
+            for (int i = 0; i < 4; ++i) {
+                bmp4 += static_cast<char>(v >> (8 * i) & 0xFF);
+            }
+        }
+        QTest::newRow("4-bit bitmap") << bmp4 + dib << QByteArray("BMP");
+    }
+    void wieQtsLeser() {
+        QFETCH(QByteArray, datei);
+        QFETCH(QByteArray, format);
+        if (!QImageReader::supportedImageFormats().contains(format.toLower())) {
+            QSKIP("Qt has no reader of this format here");
+        }
+        const QImage soll = QImage::fromData(datei, format.constData());
+        QVERIFY(!soll.isNull());
+        const std::span<const unsigned char> d(reinterpret_cast<const unsigned char*>(datei.data()),
+                                               static_cast<std::size_t>(datei.size()));
+        const QImage b = format == "ICO" ? icoBild(d) : bmpBild(d);
+        QCOMPARE(b.format(), soll.format());
+        QCOMPARE(b.colorTable(), soll.colorTable());
+        QCOMPARE(b, soll);
+    }
+
+    // Painted where the region meets the picture, each pixel the picture's, and nothing else.
+    void malen_data() {
+        QTest::addColumn<int>("bild");
+        QTest::addColumn<QPoint>("ecke");
+        QTest::addColumn<QRect>("bereich");
+        const QRect ganz(anordnung::bildEcke, anordnung::bildGroesse);
+        QTest::newRow("the whole window") << 1 << anordnung::bildEcke << QRect(0, 0, 640, 480);
+        QTest::newRow("the whole picture") << 2 << QPoint(10, 20) << ganz.translated(15, 25);
+        QTest::newRow("a band of rows") << 3 << QPoint(0, 0) << QRect(0, 100, 640, 7);
+        QTest::newRow("one pixel") << 4 << QPoint(0, 0) << QRect(508, 327, 1, 1);
+        QTest::newRow("across its left and top edge")
+            << 1 << QPoint(30, 40) << QRect(20, 35, 60, 50);
+        QTest::newRow("across its right and bottom edge")
+            << 2 << QPoint(0, 0) << QRect(500, 320, 40, 40);
+        QTest::newRow("beside it") << 3 << QPoint(0, 0) << QRect(509, 0, 50, 328);
+        QTest::newRow("no region") << 4 << QPoint(0, 0) << QRect();
+        QTest::newRow("no such table") << 5 << QPoint(0, 0) << QRect(0, 0, 640, 480);
+    }
+    void malen() {
+        QFETCH(int, bild);
+        QFETCH(QPoint, ecke);
+        QFETCH(QRect, bereich);
+        constexpr QRgb frei = qRgb(1, 2, 3);
+        QImage ziel(640, 480, QImage::Format_RGB32);
+        ziel.fill(frei);
+        {
+            QPainter maler(&ziel);
+            tarifbildMalen(maler, ecke, bild, 1, bereich);
+        }
+        const QImage soll = tarifbild(bild, 1).convertToFormat(QImage::Format_RGB32);
+        const QRect teil = bereich & QRect(ecke, soll.size());
+        for (int y = 0; y < ziel.height(); ++y) {
+            for (int x = 0; x < ziel.width(); ++x) {
+                const QRgb p = ziel.pixel(x, y);
+                const QRgb s = teil.contains(x, y) ? soll.pixel(x - ecke.x(), y - ecke.y()) : frei;
+                if (p != s) {
+                    QFAIL(qPrintable(
+                        QString("%1, %2: %3 for %4").arg(x).arg(y).arg(p, 8, 16).arg(s, 8, 16)));
+                }
+            }
+        }
     }
 
     void fuerDasVerhaeltnis_data() {
@@ -228,7 +324,8 @@ private slots:
         tarifbild(2, 1.25);
         QCOMPARE(tarifbild(2, 1.5).cacheKey(), b.cacheKey());
         QVERIFY(tarifbild(2, 2.0).cacheKey() != a.cacheKey());
-        QCOMPARE(tarifbild(2, 1.0).cacheKey(), tarifbild(2, 1.0).cacheKey());
+        // The plain picture is read anew from the program's bytes, the same each time.
+        QCOMPARE(tarifbild(2, 1.0), tarifbild(2, 1.0));
     }
 
     void andereNummern() {
