@@ -27,6 +27,58 @@ constexpr std::size_t dibKopf = 40;
 constexpr std::size_t dateiKopf = 14;
 constexpr std::size_t eintrag = 16;
 
+enum Kompression : std::uint32_t { keine = 0, rle8 = 1, rle4 = 2 };
+
+enum class Ende { zeile, bild, fehler };
+
+// The runs of one compressed row from `stelle` on, each pixel handed to `setzen(x, index)`;
+// `stelle` is left after the row's end. A row may end short of `breite` (the rest is index
+// 0); a pixel past it, a jump (which no file of the program holds) or a run past the bytes is
+// an error.
+template <typename F>
+Ende rleZeile(std::span<const unsigned char> d, std::size_t& stelle, int bits, std::int32_t breite,
+              F&& setzen) {
+    std::int32_t x = 0;
+    const auto nibble = [&](unsigned byte, std::int32_t i) {
+        return bits == 8 ? byte : (i % 2 == 0 ? byte >> 4 : byte & 0x0Fu);
+    };
+    while (stelle + 2 <= d.size()) {
+        const unsigned anzahl = d[stelle];
+        const unsigned wert = d[stelle + 1];
+        stelle += 2;
+        if (anzahl > 0) {
+            if (x + static_cast<std::int32_t>(anzahl) > breite) {
+                return Ende::fehler;
+            }
+            for (std::int32_t i = 0; i < static_cast<std::int32_t>(anzahl); ++i) {
+                setzen(x++, nibble(wert, i));
+            }
+            continue;
+        }
+        if (wert == 0) {
+            return Ende::zeile;
+        }
+        if (wert == 1) {
+            return Ende::bild;
+        }
+        if (wert == 2 || x + static_cast<std::int32_t>(wert) > breite) {
+            return Ende::fehler;
+        }
+        // Pixels as they stand, padded to an even number of bytes.
+        const std::size_t bytes = bits == 8 ? wert : (wert + 1) / 2;
+        const std::size_t belegt = bytes + bytes % 2;
+        if (belegt > d.size() - stelle) {
+            return Ende::fehler;
+        }
+        for (std::int32_t i = 0; i < static_cast<std::int32_t>(wert); ++i) {
+            const unsigned byte = d[stelle + static_cast<std::size_t>(bits == 8 ? i : i / 2)];
+            setzen(x++, nibble(byte, i));
+        }
+        stelle += belegt;
+    }
+    return Ende::fehler;
+}
+
 } // namespace
 
 Bild Bild::lesen(std::span<const unsigned char> dib, std::optional<std::size_t> pixelAb,
@@ -43,8 +95,10 @@ Bild Bild::lesen(std::span<const unsigned char> dib, std::optional<std::size_t> 
     const auto bits = static_cast<int>(le16(dib, 14));
     const std::uint32_t kompression = le32(dib, 16);
     const std::uint32_t benutzt = le32(dib, 32);
+    const bool komprimiert =
+        (kompression == rle8 && bits == 8) || (kompression == rle4 && bits == 4);
     if (kopf < dibKopf || kopf > dib.size() || ebenen != 1 || (bits != 4 && bits != 8) ||
-        kompression != 0) {
+        (kompression != keine && (!komprimiert || mitMaske))) {
         return {};
     }
     // A negative height is a top-down DIB, which the program's files never are.
@@ -64,6 +118,9 @@ Bild Bild::lesen(std::span<const unsigned char> dib, std::optional<std::size_t> 
     if (paletteEnde > dib.size() || ab < paletteEnde) {
         return {};
     }
+    if (komprimiert) {
+        return komprimiertLesen(dib, kopf, farben, ab, breite, hoehe, bits);
+    }
     const std::uint64_t zeile = zeilenlaenge(breite, bits);
     const std::uint64_t pixelEnde = ab + zeile * static_cast<std::uint64_t>(hoehe);
     const std::uint64_t maskenzeile = mitMaske ? zeilenlaenge(breite, 1) : 0;
@@ -81,6 +138,33 @@ Bild Bild::lesen(std::span<const unsigned char> dib, std::optional<std::size_t> 
     b.bits_ = bits;
     b.zeilenlaenge_ = static_cast<std::size_t>(zeile);
     b.maskenzeile_ = static_cast<std::size_t>(maskenzeile);
+    return b;
+}
+
+Bild Bild::komprimiertLesen(std::span<const unsigned char> dib, std::uint32_t kopf,
+                            std::uint32_t farben, std::uint64_t ab, std::int32_t breite,
+                            std::int32_t hoehe, int bits) {
+    if (ab > dib.size()) {
+        return {};
+    }
+    Bild b;
+    b.pixel_ = dib.subspan(static_cast<std::size_t>(ab));
+    b.zeilenAnfang_.assign(static_cast<std::size_t>(hoehe), ohneDaten);
+    std::size_t stelle = 0;
+    for (std::int32_t z = 0; z < hoehe; ++z) {
+        b.zeilenAnfang_[static_cast<std::size_t>(z)] = static_cast<std::uint32_t>(stelle);
+        const Ende e = rleZeile(b.pixel_, stelle, bits, breite, [](std::int32_t, unsigned) {});
+        if (e == Ende::fehler || stelle > ohneDaten - 1) {
+            return {};
+        }
+        if (e == Ende::bild) {
+            break;
+        }
+    }
+    b.palette_ = dib.subspan(kopf, 4 * std::size_t{farben});
+    b.breite_ = breite;
+    b.hoehe_ = hoehe;
+    b.bits_ = bits;
     return b;
 }
 
@@ -132,54 +216,65 @@ Palette Bild::palette() const {
     return p;
 }
 
-std::span<const unsigned char> Bild::zeile(std::int32_t y) const {
+template <typename F> void Bild::zeileLesen(std::int32_t y, F&& setzen) const {
     if (y < 0 || y >= hoehe_) {
-        return {};
+        return;
     }
-    return pixel_.subspan(static_cast<std::size_t>(hoehe_ - 1 - y) * zeilenlaenge_, zeilenlaenge_);
+    const auto gespeichert = static_cast<std::size_t>(hoehe_ - 1 - y);
+    if (!komprimiert()) {
+        const auto z = pixel_.subspan(gespeichert * zeilenlaenge_, zeilenlaenge_);
+        for (std::int32_t x = 0; x < breite_; ++x) {
+            const auto sx = static_cast<std::size_t>(x);
+            setzen(x, bits_ == 8 ? unsigned{z[sx]}
+                                 : (sx % 2 == 0 ? unsigned{z[sx / 2]} >> 4 : z[sx / 2] & 0x0Fu));
+        }
+        return;
+    }
+    // A row's pixels that its runs leave out are of index 0.
+    std::int32_t bis = 0;
+    std::size_t stelle = zeilenAnfang_[gespeichert];
+    if (stelle != ohneDaten) {
+        rleZeile(pixel_, stelle, bits_, breite_, [&](std::int32_t x, unsigned i) {
+            setzen(x, i);
+            bis = x + 1;
+        });
+    }
+    for (std::int32_t x = bis; x < breite_; ++x) {
+        setzen(x, 0u);
+    }
+}
+
+void Bild::indexzeile(std::int32_t y, std::span<unsigned char> ziel) const {
+    zeileLesen(y, [&](std::int32_t x, unsigned i) {
+        if (static_cast<std::size_t>(x) < ziel.size()) {
+            ziel[static_cast<std::size_t>(x)] = static_cast<unsigned char>(i);
+        }
+    });
 }
 
 unsigned Bild::index(std::int32_t x, std::int32_t y) const {
-    const auto z = zeile(y);
-    if (z.empty() || x < 0 || x >= breite_) {
-        return 0;
+    unsigned gefunden = 0;
+    if (x >= 0 && x < breite_) {
+        zeileLesen(y, [&](std::int32_t s, unsigned i) {
+            if (s == x) {
+                gefunden = i;
+            }
+        });
     }
-    const auto sx = static_cast<std::size_t>(x);
-    if (bits_ == 8) {
-        return z[sx];
-    }
-    const unsigned byte = z[sx / 2];
-    return sx % 2 == 0 ? byte >> 4 : byte & 0x0Fu;
+    return gefunden;
 }
 
 void Bild::farbzeile(const Palette& palette, std::int32_t y, std::int32_t x,
                      std::span<Farbe> ziel) const {
-    const auto z = zeile(y);
-    if (z.empty() || x >= breite_) {
-        return;
-    }
     // Columns left of the picture stay as they are, as do those right of it.
-    std::size_t i = 0;
-    std::int64_t spalte = x;
-    if (spalte < 0) {
-        if (static_cast<std::uint64_t>(-spalte) >= ziel.size()) {
-            return;
+    const std::int64_t anfang = x;
+    const auto anzahl = static_cast<std::int64_t>(ziel.size());
+    zeileLesen(y, [&](std::int32_t s, unsigned i) {
+        const std::int64_t stelle = s - anfang;
+        if (stelle >= 0 && stelle < anzahl) {
+            ziel[static_cast<std::size_t>(stelle)] = palette[i];
         }
-        i = static_cast<std::size_t>(-spalte);
-        spalte = 0;
-    }
-    const std::size_t bis = std::min(ziel.size(), i + static_cast<std::size_t>(breite_ - spalte));
-    auto s = static_cast<std::size_t>(spalte);
-    if (bits_ == 8) {
-        for (; i < bis; ++i, ++s) {
-            ziel[i] = palette[z[s]];
-        }
-        return;
-    }
-    for (; i < bis; ++i, ++s) {
-        const unsigned byte = z[s / 2];
-        ziel[i] = palette[s % 2 == 0 ? byte >> 4 : byte & 0x0Fu];
-    }
+    });
 }
 
 bool Bild::durchsichtig(std::int32_t x, std::int32_t y) const {

@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
-// The built-in pictures and the icon read in place from their bytes: uncompressed bottom-up
-// device-independent bitmaps of 4 or 8 bits a pixel. Nothing is copied, so the bytes must
-// outlive what is read from them; every size a header states is checked against the bytes
-// there are, and bytes that do not hold such a picture give no picture.
+// The built-in pictures and the icon read in place from their bytes: bottom-up
+// device-independent bitmaps of 4 or 8 bits a pixel, uncompressed or, for a bitmap file,
+// run-length compressed (BI_RLE4, BI_RLE8). Nothing is copied but where each compressed row
+// begins, so the bytes must outlive what is read from them; every size a header states and
+// every run is checked against the bytes there are, and bytes that do not hold such a picture
+// give no picture.
 namespace dib {
 
 // Colours as 0xAARRGGBB, as Qt's QRgb holds them.
@@ -33,10 +36,12 @@ public:
     Farbe farbe(std::size_t i) const;
     Palette palette() const;
 
-    // Row `y` counted from the top, as stored: one index a byte at 8 bits, at 4 bits two,
-    // the left one in the high half. Empty for a row outside the picture.
-    std::span<const unsigned char> zeile(std::int32_t y) const;
-    // The palette index of a pixel; 0 outside the picture.
+    bool komprimiert() const { return !zeilenAnfang_.empty(); }
+
+    // The palette indices of row `y` counted from the top, one a byte, into the first
+    // `breite()` bytes of `ziel` (as many as fit); nothing for a row outside the picture.
+    void indexzeile(std::int32_t y, std::span<unsigned char> ziel) const;
+    // The palette index of a pixel; 0 outside the picture. A whole row is read for it.
     unsigned index(std::int32_t x, std::int32_t y) const;
     // The colours of `ziel.size()` pixels of row `y` from column `x`, from `palette`; as many
     // as lie inside the picture, and the rest of `ziel` left as it is.
@@ -54,10 +59,19 @@ private:
     // start, or right after the palette.
     static Bild lesen(std::span<const unsigned char> dib, std::optional<std::size_t> pixelAb,
                       bool mitMaske);
+    static Bild komprimiertLesen(std::span<const unsigned char> dib, std::uint32_t kopf,
+                                 std::uint32_t farben, std::uint64_t ab, std::int32_t breite,
+                                 std::int32_t hoehe, int bits);
+    // Hands each pixel of row `y` (from the top) to `setzen(x, index)`, left to right.
+    template <typename F> void zeileLesen(std::int32_t y, F&& setzen) const;
 
     std::span<const unsigned char> palette_; // four bytes an entry: blue, green, red, unused
     std::span<const unsigned char> pixel_;   // the rows, the bottom one first
-    std::span<const unsigned char> maske_;   // one bit a pixel, the bottom row first
+    // Compressed: where each row's runs begin in `pixel_`, the bottom one first; `ohneDaten` for
+    // a row after the end of the bitmap, all of index 0.
+    std::vector<std::uint32_t> zeilenAnfang_;
+    static constexpr std::uint32_t ohneDaten = UINT32_MAX;
+    std::span<const unsigned char> maske_; // one bit a pixel, the bottom row first
     std::int32_t breite_ = 0;
     std::int32_t hoehe_ = 0;
     int bits_ = 0;

@@ -26,10 +26,7 @@ QImage bmpBild(std::span<const unsigned char> datei) {
     }
     b.setColorTable(farben);
     for (std::int32_t y = 0; y < d.hoehe(); ++y) {
-        uchar* zeile = b.scanLine(y);
-        for (std::int32_t x = 0; x < d.breite(); ++x) {
-            zeile[x] = static_cast<uchar>(d.index(x, y));
-        }
+        d.indexzeile(y, std::span(b.scanLine(y), static_cast<std::size_t>(d.breite())));
     }
     return b;
 }
@@ -45,9 +42,13 @@ QImage icoBild(std::span<const unsigned char> datei) {
     }
     const dib::Palette palette = d.palette();
     for (std::int32_t y = 0; y < d.hoehe(); ++y) {
-        auto* zeile = reinterpret_cast<QRgb*>(b.scanLine(y));
+        const std::span zeile(reinterpret_cast<QRgb*>(b.scanLine(y)),
+                              static_cast<std::size_t>(d.breite()));
+        d.farbzeile(palette, y, 0, zeile);
         for (std::int32_t x = 0; x < d.breite(); ++x) {
-            zeile[x] = d.durchsichtig(x, y) ? 0 : palette[d.index(x, y)];
+            if (d.durchsichtig(x, y)) {
+                zeile[static_cast<std::size_t>(x)] = 0;
+            }
         }
     }
     return b;

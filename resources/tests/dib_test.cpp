@@ -6,6 +6,7 @@
 #include "dib.h"
 #include "dibleser.h"
 #include "ressourcen.h"
+#include "tariftafel.h"
 
 namespace {
 
@@ -57,6 +58,10 @@ QByteArray le16(QByteArray b, qsizetype stelle, std::uint32_t v) {
 const QByteArray bmp4 = alsBytes(bilder::bmpDatei(raster(7, 3), 4));
 const QByteArray bmp8 = alsBytes(bilder::bmpDatei(raster(5, 3), 8));
 const QByteArray ico4 = alsBytes(bilder::icoDatei(raster(9, 4)));
+const QByteArray rle4 = alsBytes(bilder::bmpDateiRle(raster(7, 3), 4));
+const QByteArray rle8 = alsBytes(bilder::bmpDateiRle(raster(5, 3), 8));
+// The header and palette of the 5 x 3 compressed bitmap, to be followed by runs of a test's own.
+const QByteArray rle8Kopf = rle8.left(14 + 40 + 1024);
 
 // Where the fields lie: the bitmap's file header is 14 bytes, the icon's directory 6 and one
 // entry of 16.
@@ -92,6 +97,8 @@ private slots:
             << false << 5 << 3 << 8 << 16;
         QTest::newRow("bitmap with bytes after its rows")
             << bmp4 + "mehr" << false << 7 << 3 << 4 << 16;
+        QTest::newRow("4-bit bitmap, run-length compressed") << rle4 << false << 7 << 3 << 4 << 16;
+        QTest::newRow("8-bit bitmap, run-length compressed") << rle8 << false << 5 << 3 << 8 << 256;
         QTest::newRow("icon") << ico4 << true << 9 << 4 << 4 << 16;
         QTest::newRow("icon of 256 columns (0 in its directory)")
             << alsBytes(bilder::icoDatei(raster(256, 2))) << true << 256 << 2 << 4 << 16;
@@ -118,11 +125,15 @@ private slots:
             QCOMPARE(d.farbe(i), p[i]);
         }
         std::vector<dib::Farbe> zeile(static_cast<std::size_t>(breite));
+        // One byte more than the row, which stays as it was.
+        std::vector<unsigned char> indizes(static_cast<std::size_t>(breite) + 1, 0xEE);
         for (int y = 0; y < hoehe; ++y) {
-            QCOMPARE(d.zeile(y).size(), (static_cast<std::size_t>(breite * bits) + 31) / 32 * 4);
             d.farbzeile(p, y, 0, zeile);
+            d.indexzeile(y, indizes);
+            QCOMPARE(indizes.back(), 0xEE);
             for (int x = 0; x < breite; ++x) {
                 QCOMPARE(d.index(x, y), muster(x, y));
+                QCOMPARE(unsigned{indizes[static_cast<std::size_t>(x)]}, muster(x, y));
                 QCOMPARE(zeile[static_cast<std::size_t>(x)], vga(muster(x, y)));
                 QVERIFY(!d.durchsichtig(x, y));
             }
@@ -134,8 +145,10 @@ private slots:
         const Bytes b = genau(ico4);
         const dib::Bild d = dib::ico(b);
         QVERIFY(!d.leer());
-        QVERIFY(d.zeile(-1).empty());
-        QVERIFY(d.zeile(4).empty());
+        std::vector<unsigned char> indizes(9, 0xEE);
+        d.indexzeile(-1, indizes);
+        d.indexzeile(4, indizes);
+        QCOMPARE(indizes, std::vector<unsigned char>(9, 0xEE));
         for (const auto& [x, y] : std::initializer_list<std::pair<int, int>>{
                  {-1, 0}, {9, 0}, {0, -1}, {0, 4}, {INT32_MIN, 0}}) {
             QCOMPARE(d.index(x, y), 0u);
@@ -164,7 +177,8 @@ private slots:
         QCOMPARE(fern, std::vector<dib::Farbe>(4, frei));
         const dib::Bild leer;
         QVERIFY(leer.leer());
-        QVERIFY(leer.zeile(0).empty());
+        leer.indexzeile(0, indizes);
+        QCOMPARE(indizes, std::vector<unsigned char>(9, 0xEE));
         QCOMPARE(leer.index(0, 0), 0u);
         leer.farbzeile(p, 0, 0, fern);
         QCOMPARE(fern, std::vector<dib::Farbe>(4, frei));
@@ -196,7 +210,24 @@ private slots:
         }
     }
 
-    // The files built into the program as a reader of their own reads them.
+    // A compressed row that ends short, and a bitmap that ends before its last rows: the pixels
+    // left out are of index 0.
+    void kurzeZeilen() {
+        const Bytes b = genau(rle8Kopf + QByteArray("\x03\x09\x00\x00\x01\x0C\x00\x01", 8));
+        const dib::Bild d = dib::bmp(b);
+        QVERIFY(!d.leer());
+        QVERIFY(d.komprimiert());
+        const std::vector<std::vector<unsigned>> soll = {
+            {0, 0, 0, 0, 0}, {12, 0, 0, 0, 0}, {9, 9, 9, 0, 0}};
+        for (std::size_t y = 0; y < 3; ++y) {
+            for (std::size_t x = 0; x < 5; ++x) {
+                QCOMPARE(d.index(static_cast<int>(x), static_cast<int>(y)), soll[y][x]);
+            }
+        }
+    }
+
+    // The files built into the program as a reader of their own reads them: the icon as the
+    // tests' reader of files, the compressed tables as the generator draws them.
     void eingebaute_data() {
         QTest::addColumn<int>("id");
         for (int id = 1; id <= 4; ++id) {
@@ -206,23 +237,47 @@ private slots:
     }
     void eingebaute() {
         QFETCH(int, id);
-        const auto bytes = id == 0 ? ressourcen::icon(3) : ressourcen::bitmap(id);
-        const auto soll =
-            id == 0 ? dibleser::dib(bytes, 22, 22 + 40 + 64, 32) : dibleser::bmp(bytes);
-        QVERIFY(soll);
-        const dib::Bild d = id == 0 ? dib::ico(bytes) : dib::bmp(bytes);
+        if (id == 0) {
+            const auto bytes = ressourcen::icon(3);
+            const auto soll = dibleser::dib(bytes, 22, 22 + 40 + 64, 32);
+            QVERIFY(soll);
+            const dib::Bild d = dib::ico(bytes);
+            QVERIFY(!d.leer());
+            QCOMPARE(d.breite(), soll->breite);
+            QCOMPARE(d.hoehe(), soll->hoehe);
+            QCOMPARE(d.bitsProPixel(), soll->bitsProPixel);
+            QCOMPARE(d.farben(), soll->palette.size());
+            for (int y = 0; y < d.hoehe(); ++y) {
+                for (int x = 0; x < d.breite(); ++x) {
+                    const dibleser::Rgb c = soll->farbe(x, y);
+                    if (d.index(x, y) != static_cast<unsigned>(soll->index(x, y)) ||
+                        d.farbe(d.index(x, y)) != (0xFF000000u | dib::Farbe(c.r) << 16 |
+                                                   dib::Farbe(c.g) << 8 | dib::Farbe(c.b)) ||
+                        d.durchsichtig(x, y)) {
+                        QFAIL(qPrintable(QString("pixel %1, %2").arg(x).arg(y)));
+                    }
+                }
+            }
+            return;
+        }
+        const bilder::Tafel& t = *bilder::tafel(id);
+        const bilder::Raster soll = bilder::zeichne(t);
+        const dib::Bild d = dib::bmp(ressourcen::bitmap(id));
         QVERIFY(!d.leer());
-        QCOMPARE(d.breite(), soll->breite);
-        QCOMPARE(d.hoehe(), soll->hoehe);
-        QCOMPARE(d.bitsProPixel(), soll->bitsProPixel);
-        QCOMPARE(d.farben(), soll->palette.size());
+        QVERIFY(d.komprimiert());
+        QCOMPARE(d.breite(), soll.breite());
+        QCOMPARE(d.hoehe(), soll.hoehe());
+        QCOMPARE(d.bitsProPixel(), t.bitsProPixel);
+        const dib::Palette p = d.palette();
+        std::vector<unsigned char> indizes(static_cast<std::size_t>(d.breite()));
+        std::vector<dib::Farbe> farben(static_cast<std::size_t>(d.breite()));
         for (int y = 0; y < d.hoehe(); ++y) {
+            d.indexzeile(y, indizes);
+            d.farbzeile(p, y, 0, farben);
             for (int x = 0; x < d.breite(); ++x) {
-                const dibleser::Rgb c = soll->farbe(x, y);
-                if (d.index(x, y) != static_cast<unsigned>(soll->index(x, y)) ||
-                    d.farbe(d.index(x, y)) != (0xFF000000u | dib::Farbe(c.r) << 16 |
-                                               dib::Farbe(c.g) << 8 | dib::Farbe(c.b)) ||
-                    d.durchsichtig(x, y)) {
+                const auto i = static_cast<unsigned>(soll.pixel(x, y));
+                if (indizes[static_cast<std::size_t>(x)] != i ||
+                    farben[static_cast<std::size_t>(x)] != vga(i)) {
                     QFAIL(qPrintable(QString("pixel %1, %2").arg(x).arg(y)));
                 }
             }
@@ -264,7 +319,19 @@ private slots:
         bitmap("8-bit bitmap stating 4 bits: more colours than 4 bits have",
                le16(bmp8, bmpKopf + 14, 4));
         bitmap("4-bit bitmap stating 8 bits: rows past the end", le16(bmp4, bmpKopf + 14, 8));
-        bitmap("bitmap: run-length compressed", le32(bmp8, bmpKopf + 16, 1));
+        bitmap("4-bit bitmap stating RLE8", le32(rle4, bmpKopf + 16, 1));
+        bitmap("8-bit bitmap stating RLE4", le32(rle8, bmpKopf + 16, 2));
+        bitmap("compressed bitmap: its end one byte short", rle8.chopped(1));
+        bitmap("compressed bitmap: no runs", rle8Kopf);
+        bitmap("compressed bitmap: a run past the row",
+               rle8Kopf + QByteArray("\x06\x01\x00\x01", 4));
+        bitmap("compressed bitmap: pixels as they stand past the row",
+               rle8Kopf + QByteArray("\x02\x01\x00\x04\x01\x02\x03\x04\x00\x01", 10));
+        bitmap("compressed bitmap: pixels as they stand past the end",
+               rle8Kopf + QByteArray("\x00\x04\x01\x02\x03", 5));
+        bitmap("compressed bitmap: a jump", rle8Kopf + QByteArray("\x00\x02\x01\x01\x00\x01", 6));
+        bitmap("compressed bitmap: rows past the end",
+               le32(rle8, 10, static_cast<std::uint32_t>(rle8.size() + 1)));
         bitmap("bitmap: bit fields", le32(bmp8, bmpKopf + 16, 3));
         bitmap("bitmap: 257 colours", le32(bmp8, bmpKopf + 32, 257));
         bitmap("bitmap: palette past the end", le32(bmp8, bmpKopf + 32, 0xFFFFFFFF));
@@ -304,6 +371,7 @@ private slots:
         symbol("icon: 32 bits a pixel", le16(ico4, icoKopf + 14, 32));
         symbol("icon: 17 colours", le32(ico4, icoKopf + 32, 17));
         symbol("icon: header past its image", le32(ico4, icoKopf, 0x1000));
+        symbol("icon: run-length compressed", le32(ico4, icoKopf + 16, 2));
         symbol("icon: PNG inside", QByteArray(ico4).replace(icoKopf, 8, "\x89PNG\r\n\x1a\n"));
     }
     void kaputte() {
