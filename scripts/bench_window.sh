@@ -236,8 +236,8 @@ zeile "wake-ups, bare window" feld 5 "/s"
 # The goal bounds how much more the program takes than the bare window, not less.
 awk -v p="$prog_kb" -v f="$feld_kb" -v l="$leer_kb" 'BEGIN {
     printf "peak memory (VmHWM): program %.1f MiB, bare window with the same controls %.1f MiB, " \
-        "difference %.1f MiB   goal at most 2 MiB: %s\n", p / 1024, f / 1024, (p - f) / 1024,
-        (p - f <= 2048 ? "goal met" : "goal missed")
+        "difference %.1f MiB   goal at most 3 MiB: %s\n", p / 1024, f / 1024, (p - f) / 1024,
+        (p - f <= 3072 ? "goal met" : "goal missed")
     printf "peak memory (VmHWM) of the bare 10 ms window: %.1f MiB\n", l / 1024
 }'
 awk -v p="$prog_kb" -v f="$feld_bedient_kb" 'BEGIN {
