@@ -27,7 +27,8 @@ void tarifbildMalen(QPainter& maler, QPoint ecke, int bild, qreal pixelverhaeltn
 // The pictures of a bitmap or an icon file of the program's kind (4 or 8 bits a pixel, the
 // bitmap uncompressed or run-length compressed), read without Qt's image readers and their
 // plugins. The bitmap as Qt reads it: 8-bit indexed with the file's palette. The icon's first
-// image premultiplied ARGB, transparent where its AND mask is set. A null image when the bytes hold no such picture.
+// image premultiplied ARGB, transparent where its AND mask is set. A null image when the bytes
+// hold no such picture.
 QImage bmpBild(std::span<const unsigned char> datei);
 QImage icoBild(std::span<const unsigned char> datei);
 
