@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The title of every window as a window manager reads it, WM_NAME (Latin-1 or compound text,
-# converted by Xlib) and _NET_WM_NAME (UTF-8), under the locale given: LANG unset, or LANG set
+# The title of every window as a window manager reads it, the ICCCM title (Latin-1 or compound
+# text, converted by Xlib) and _NET_WM_NAME (UTF-8), under the locale given: LANG unset, or LANG set
 # to the value given, with no LC_* beside it. The program runs on a virtual X server; xprop
 # reads the titles in C.UTF-8. Welcome dialog, main window, "Information" and "Begriffe" by
 # their buttons, and the question on Ctrl+Q, answered Yes. Its standard error carries no
@@ -21,17 +21,19 @@ xvfb_bereit
 eigenschaft() {
     LC_ALL=C.UTF-8 xprop -id "$1" -notype "$2" 2>/dev/null | sed -n 's/^[^=]*= "\(.*\)"$/\1/p'
 }
+# The X11 property of the ICCCM title, which older window managers and tools read.
+icccm_titel=WM_NAME
 # titel TITLE: waits for a visible window of the program whose _NET_WM_NAME is TITLE, checks
-# that its WM_NAME reads the same and prints the window's id.
+# that its ICCCM title reads the same and prints the window's id.
 titel() {
     local erwartet=$1 w i
     for ((i = 0; i < 100; i++)); do
         for w in $(xdotool search --onlyvisible --pid "$prog" 2>/dev/null); do
             if [ "$(eigenschaft "$w" _NET_WM_NAME)" = "$erwartet" ]; then
                 local alt
-                alt=$(eigenschaft "$w" WM_NAME)
+                alt=$(eigenschaft "$w" "$icccm_titel")
                 [ "$alt" = "$erwartet" ] ||
-                    scheitern "the window \"$erwartet\" has WM_NAME \"$alt\" ($(xprop -id "$w" WM_NAME))"
+                    scheitern "the window \"$erwartet\" has the ICCCM title \"$alt\" ($(xprop -id "$w" "$icccm_titel"))"
                 echo "$w"
                 return 0
             fi
@@ -78,4 +80,4 @@ beendet "$prog" "Ctrl+Q and Yes"
 if grep -i -E "locale|utf-8|gebietsschema" "$arbeit/programm.log"; then
     scheitern "standard error speaks of the locale"
 fi
-echo "PASS (LANG $sprache): every title reads right in WM_NAME and _NET_WM_NAME"
+echo "PASS (LANG $sprache): every title reads right in the ICCCM title and _NET_WM_NAME"
