@@ -95,18 +95,23 @@ kind=$(pgrep -P "$prog" | head -1)
 plugins=$(grep -o '/[^ ]*/imageformats/[^ ]*' "/proc/$kind/maps" | sort -u | tr '\n' ' ')
 [ -z "$plugins" ] || scheitern "image plugins loaded: $plugins"
 
-if [ "$s" -eq 1 ]; then
-    # The tariff table as far as it shows is the plain bitmap, pixel for pixel.
-    read -r bx by bw bh <<<"$(ort bild)"
-    read -r tx ty _ _ <<<"$(ort tarifbild)"
-    convert "$TG_TARIFBILD1" -crop "${bw}x${bh}+$((bx - tx))+$((by - ty))" +repage \
+# The part of the tariff table inside the window, and where it lies in the picture.
+read -r bx by bw bh <<<"$(ort bild)"
+read -r tx ty _ _ <<<"$(ort tarifbild)"
+px=$((bx - tx)) py=$((by - ty))
+# tafel_pruefen PICTURE WHAT: the tariff table as far as it shows is PICTURE, drawn at the
+# density s, pixel for pixel.
+tafel_pruefen() {
+    convert "$1" -crop "$((bw * s))x$((bh * s))+$((px * s))+$((py * s))" +repage \
         "$arbeit/tafel_referenz.png"
     convert "$arbeit/bildschirm.png" -crop "$(teil "$bx" "$by" "$bw" "$bh" "$ox" "$oy")" +repage \
         "$arbeit/tafel.png"
     tafel=$(compare -metric AE "$arbeit/tafel.png" "$arbeit/tafel_referenz.png" null: 2>&1)
-    echo "tariff table: $tafel pixels differ from the plain bitmap"
-    [ "${tafel%.*}" -eq 0 ] || scheitern "the tariff table is not the plain bitmap"
-fi
+    echo "tariff table: $tafel pixels differ from $2"
+    [ "${tafel%.*}" -eq 0 ] || scheitern "the tariff table is not $2"
+}
+
+[ "$s" -eq 1 ] && tafel_pruefen "$TG_TARIFBILD1" "the plain bitmap"
 
 if [ "$s" -gt 1 ]; then
     # The cost line of a plain screen, enlarged, is not what shows: the text is drawn anew.
@@ -120,18 +125,8 @@ if [ "$s" -gt 1 ]; then
     [ "${vergroessert%.*}" -ge $((4 * abweichend + 100)) ] ||
         scheitern "the cost line looks enlarged, not drawn at the full resolution"
     # The tariff table as far as it shows, the cell 16,68 (Region 200, 9-12 Uhr, 30) with
-    # it: the picture drawn at this density, pixel for pixel.
-    # The part inside the window, and where it lies in the picture.
-    read -r bx by bw bh <<<"$(ort bild)"
-    read -r tx ty _ _ <<<"$(ort tarifbild)"
-    px=$((bx - tx)) py=$((by - ty))
-    convert "$TG_TARIFBILD" -crop "$((bw * s))x$((bh * s))+$((px * s))+$((py * s))" +repage \
-        "$arbeit/tafel_referenz.png"
-    convert "$arbeit/bildschirm.png" -crop "$(teil "$bx" "$by" "$bw" "$bh" "$ox" "$oy")" +repage \
-        "$arbeit/tafel.png"
-    tafel=$(compare -metric AE "$arbeit/tafel.png" "$arbeit/tafel_referenz.png" null: 2>&1)
-    echo "tariff table: $tafel pixels differ from the picture drawn at this density"
-    [ "${tafel%.*}" -eq 0 ] || scheitern "the tariff table is not the picture drawn at this density"
+    # it: the picture drawn at this density.
+    tafel_pruefen "$TG_TARIFBILD" "the picture drawn at this density"
     # Not every s x s block of one colour: one pixel of each block, spread over the block,
     # gives another picture.
     convert "$arbeit/tafel.png" -sample "${bw}x${bh}!" -sample "$((bw * s))x$((bh * s))!" \
