@@ -2,8 +2,10 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "dib.h"
@@ -127,7 +129,16 @@ void tarifbildMalen(QPainter& maler, QPoint ecke, int bild, qreal pixelverhaeltn
         }
         return;
     }
-    const dib::Bild d = dib::bmp(ressourcen::bitmap(bild));
+    // Where each compressed row begins is found once a table, not at every paint.
+    static std::array<std::optional<dib::Bild>, 4> gelesen;
+    if (bild < 1 || bild > 4) {
+        return;
+    }
+    std::optional<dib::Bild>& eintrag = gelesen[static_cast<std::size_t>(bild - 1)];
+    if (!eintrag) {
+        eintrag = dib::bmp(ressourcen::bitmap(bild));
+    }
+    const dib::Bild& d = *eintrag;
     const QRect teil = bereich & QRect(ecke, QSize(d.breite(), d.hoehe()));
     if (d.leer() || teil.isEmpty()) {
         return;
