@@ -57,15 +57,28 @@ private slots:
 
     // A time namespace in which the machine seems to have slept for 1,000,000 s since boot:
     // CLOCK_BOOTTIME runs that far ahead of CLOCK_MONOTONIC, and the clock must follow it.
+    // A machine that cannot make the namespace or move its clocks (no root, or a container
+    // that keeps CAP_SYS_TIME from root) skips and says which.
     void zaehltDenSchlaf() {
         if (unshare(CLONE_NEWTIME) != 0) {
             QSKIP(qPrintable(QString("no time namespace: %1").arg(std::strerror(errno))));
         }
         const int f = open("/proc/self/timens_offsets", O_WRONLY);
-        QVERIFY(f >= 0);
+        if (f < 0) {
+            QSKIP(qPrintable(QString("the time namespace's offsets cannot be opened: %1")
+                                 .arg(std::strerror(errno))));
+        }
         const char versatz[] = "boottime 1000000 0\n";
-        QCOMPARE(write(f, versatz, sizeof versatz - 1), static_cast<ssize_t>(sizeof versatz - 1));
+        const ssize_t geschrieben = write(f, versatz, sizeof versatz - 1);
+        const int fehler = errno;
         close(f);
+        if (geschrieben < 0 && fehler == EPERM) {
+            QSKIP(qPrintable(QString("the time namespace's clocks cannot be moved (CAP_SYS_TIME "
+                                     "is missing): %1")
+                                 .arg(std::strerror(fehler))));
+        }
+        QVERIFY2(geschrieben >= 0, std::strerror(fehler));
+        QCOMPARE(geschrieben, static_cast<ssize_t>(sizeof versatz - 1));
 
         int rohr[2];
         QCOMPARE(pipe(rohr), 0);
