@@ -24,20 +24,40 @@ bauen_und_testen() {
     cmake --build --preset "$1" -j"$TG_JOBS" &&
     ctest --preset "$1" -j"$TG_JOBS"
 }
-# zaehlen LOG: "PASSED FAILED" summed over CTest's summaries in LOG, or "- -" without one.
+# zaehlen LOG: "PASSED SKIPPED FAILED" summed over CTest's summaries in LOG, or "- - -" without
+# one. CTest counts a skipped test among the passed ones; its list of tests that did not run
+# names them.
 zaehlen() {
   awk '/tests passed, [0-9]+ tests? failed out of [0-9]+/ {
          for (i = 1; i <= NF; i++) if ($i == "out") gesamt += $(i + 2)
          for (i = 1; i <= NF; i++) if ($i ~ /^failed$/) fehl += $(i - 2)
          gefunden = 1
        }
-       END { if (gefunden) print gesamt - fehl, fehl + 0; else print "- -" }' "$1"
+       /^\t *[0-9]+ - .* \(Skipped\)$/ { ueber++ }
+       END {
+         if (gefunden) print gesamt - fehl - ueber, ueber + 0, fehl + 0
+         else print "- - -"
+       }' "$1"
+}
+# gruende LOG TESTLOG: "TEST: REASON" for each test that LOG lists as skipped, the reason from
+# its lines beginning with SKIP in TESTLOG, CTest's record of every test's output (CTest shows
+# a skipped test's output nowhere else).
+gruende() {
+  awk 'FNR == NR {
+         if (/^\t *[0-9]+ - .* \(Skipped\)$/) {
+           sub(/^\t *[0-9]+ - /, ""); sub(/ \(Skipped\)$/, ""); ueber[$0] = 1
+         }
+         next
+       }
+       /^[0-9]+\/[0-9]+ Test: / { test = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", test) }
+       (test in ueber) && /^SKIP/ { sub(/^SKIP *: */, ""); print test ": " $0 }' "$1" "$2"
 }
 dauer() { printf '%d min %02d s' $(($1 / 60)) $(($1 % 60)); }
 
 mkdir -p build/test
 gewaehlt=("$@")
 tabelle=()
+skips=()
 fehlgeschlagen=0
 for stufe in "${stufen[@]}"; do
   name=${stufe%%|*} befehl=${stufe#*|}
@@ -46,7 +66,7 @@ for stufe in "${stufen[@]}"; do
   fi
   skript=${befehl%% *}
   if [[ $skript == scripts/* ]] && [ ! -e "$skript" ]; then
-    tabelle+=("$name|not here ($skript)|-|-|-")
+    tabelle+=("$name|not here ($skript)|-|-|-|-")
     continue
   fi
   echo "== $name"
@@ -56,20 +76,32 @@ for stufe in "${stufen[@]}"; do
   (eval "$befehl") 2>&1 | tee "$log"
   status=${PIPESTATUS[0]}
   zeit=$(($(date +%s) - beginn))
-  read -r bestanden gescheitert <<<"$(zaehlen "$log")"
+  read -r bestanden uebersprungen gescheitert <<<"$(zaehlen "$log")"
+  testlog=build/$name/Testing/Temporary/LastTest.log
+  if [ -f "$testlog" ]; then
+    while IFS= read -r grund; do
+      skips+=("$name: $grund")
+    done < <(gruende "$log" "$testlog")
+  fi
   if [ "$status" -eq 0 ]; then
     ergebnis=passed
   else
     ergebnis="FAILED ($status)"
     fehlgeschlagen=1
   fi
-  tabelle+=("$name|$ergebnis|$bestanden|$gescheitert|$(dauer "$zeit")")
+  tabelle+=("$name|$ergebnis|$bestanden|$uebersprungen|$gescheitert|$(dauer "$zeit")")
 done
 
 echo
-printf '%-8s  %-28s  %6s  %6s  %s\n' stage result passed failed time
+printf '%-8s  %-28s  %6s  %7s  %6s  %s\n' stage result passed skipped failed time
 for zeile in "${tabelle[@]}"; do
-  IFS='|' read -r name ergebnis bestanden gescheitert zeit <<<"$zeile"
-  printf '%-8s  %-28s  %6s  %6s  %s\n' "$name" "$ergebnis" "$bestanden" "$gescheitert" "$zeit"
+  IFS='|' read -r name ergebnis bestanden uebersprungen gescheitert zeit <<<"$zeile"
+  printf '%-8s  %-28s  %6s  %7s  %6s  %s\n' "$name" "$ergebnis" "$bestanden" "$uebersprungen" \
+    "$gescheitert" "$zeit"
 done
+if [ ${#skips[@]} -gt 0 ]; then
+  echo
+  echo "skipped:"
+  printf '  %s\n' "${skips[@]}"
+fi
 exit "$fehlgeschlagen"
