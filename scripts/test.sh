@@ -28,7 +28,7 @@ bauen_und_testen() {
 # one. CTest counts a skipped test among the passed ones; its list of tests that did not run
 # names them.
 zaehlen() {
-  awk '/tests passed, [0-9]+ tests? failed out of [0-9]+/ {
+  awk '/^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+/ {
          for (i = 1; i <= NF; i++) if ($i == "out") gesamt += $(i + 2)
          for (i = 1; i <= NF; i++) if ($i ~ /^failed$/) fehl += $(i - 2)
          gefunden = 1

@@ -26,13 +26,15 @@ for fall in "${faelle[@]}"; do
   mkdir -p "$baum/scripts" "$baum/bin"
   cp "$skript" "$baum/scripts/test.sh"
   printf '#!/bin/sh\nexit 0\n' >"$baum/scripts/setup.sh"
-  # A stand-in for CTest's summary: all of TOTAL pass, or two fail; one of them may be skipped,
-  # which CTest counts as passed, beside a disabled one, which it counts not at all. Its record
-  # of the tests' output holds the skip's reason, and a passed test's skip of one function.
+  # A stand-in for CTest's summary: all of TOTAL pass, or two fail, one of them showing a
+  # summary of its own in its output; one may be skipped, which CTest counts as passed, beside
+  # a disabled one, which it counts not at all. Its record of the tests' output holds the
+  # skip's reason, and a passed test's skip of one function.
   cat >"$baum/bin/zusammenfassung" <<EOS
 #!/bin/sh
 status=0
 if echo ",$scheitern," | grep -q ",\$1,"; then
+  echo "  100% tests passed, 0 tests failed out of 64"
   echo "97% tests passed, 2 tests failed out of \$2"; status=8
 else
   echo "100% tests passed, 0 tests failed out of \$2"
