@@ -35,6 +35,8 @@ private slots:
     void falscheEingabe();
     void hilfeUndVersion_data();
     void hilfeUndVersion();
+    void ausgabeNichtSchreibbar_data();
+    void ausgabeNichtSchreibbar();
 
 private:
     Lauf starte(const QStringList& argumente, const QByteArray& eingabe = {});
@@ -512,6 +514,33 @@ void TelefonkostenTest::hilfeUndVersion() {
             QVERIFY2(aus.contains(QString::fromUtf8(text)), text);
         }
     }
+}
+
+void TelefonkostenTest::ausgabeNichtSchreibbar_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::newRow("ein Anruf") << QStringList{"--tagesart", "werktage", "--zeit",    "1",
+                                              "--zone",     "fern",     "--minuten", "30"};
+    QTest::newRow("Liste") << QStringList{"--liste", "-"};
+    QTest::newRow("Hilfe") << QStringList{"--help"};
+}
+
+void TelefonkostenTest::ausgabeNichtSchreibbar() {
+#ifndef Q_OS_LINUX
+    QSKIP("a full disk is made with Linux's /dev/full");
+#else
+    QFETCH(QStringList, argumente);
+    QProcess p;
+    p.setStandardOutputFile("/dev/full");
+    p.start(programm, argumente);
+    QVERIFY(p.waitForStarted());
+    p.write("zone;tagesart;zeit;minuten\nfern;feiertage;2;30\n");
+    p.closeWriteChannel();
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    const QByteArray fehler = p.readAllStandardError();
+    QVERIFY2(fehler.contains("die Ausgabe kann nicht geschrieben werden"), fehler.constData());
+#endif
 }
 
 QTEST_GUILESS_MAIN(TelefonkostenTest)
