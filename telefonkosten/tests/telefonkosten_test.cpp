@@ -1,4 +1,3 @@
-#include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -49,10 +48,7 @@ private:
 };
 
 void TelefonkostenTest::initTestCase() {
-    programm = QCoreApplication::applicationDirPath() + "/../telefonkosten";
-#ifdef Q_OS_WIN
-    programm += ".exe";
-#endif
+    programm = QString::fromUtf8(TG_TELEFONKOSTEN);
     QVERIFY2(QFileInfo::exists(programm), qPrintable(programm));
     QVERIFY(ordner.isValid());
 }
