@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr std::string_view namen[angaben] = {"beginn", "tagesart", "zeit",
-                                             "zone",   "minuten",  "sekunden"};
-
 // The option names of the day types, by number - 1.
 constexpr std::string_view tagesarten[] = {"werktage", "wochenende", "feiertage", "jahresende"};
 // How a message names the day types: as their buttons do.
@@ -173,14 +170,6 @@ std::int64_t sekunden(std::string_view text) {
 }
 
 } // namespace
-
-std::string_view name(Angabe a) {
-    return namen[static_cast<std::size_t>(a)];
-}
-
-std::string Angaben::genannt(Angabe a) const {
-    return (option ? "--" : "Spalte ") + std::string(name(a));
-}
 
 void vollstaendig(const Angaben& a) {
     const auto ausschliessend = [&a](Angabe x, Angabe y) {
