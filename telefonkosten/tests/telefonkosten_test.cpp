@@ -12,6 +12,13 @@ struct Lauf {
     int status = -1;
 };
 
+// A run that wrote `aus` and nothing on standard error, and ended with 0. Called last.
+void gelungen(const Lauf& l, const QByteArray& aus) {
+    QCOMPARE(l.fehler, QByteArray());
+    QCOMPARE(l.aus, aus);
+    QCOMPARE(l.status, 0);
+}
+
 class TelefonkostenTest : public QObject {
     Q_OBJECT
 
@@ -20,10 +27,6 @@ private slots:
     void einAnruf_data();
     void einAnruf();
     void alleAnrufeAlsListe();
-    void sekunden_data();
-    void sekunden();
-    void beginn_data();
-    void beginn();
     void vorTarifbeginn_data();
     void vorTarifbeginn();
     void liste_data();
@@ -95,28 +98,64 @@ void TelefonkostenTest::einAnruf_data() {
             }
         }
     }
+    const auto zeile = [](const char* name, const QStringList& argumente, const char* kosten) {
+        QTest::newRow(name) << argumente << QByteArray(kosten) + " DM\n";
+    };
     // The zone as its button names it, the options with their values after "=".
-    QTest::newRow("Region 200") << QStringList{"--tagesart", "werktage",   "--zeit",    "1",
-                                               "--zone",     "Region 200", "--minuten", "30"}
-                                << QByteArray("16,68 DM\n");
-    QTest::newRow("REGION 50") << QStringList{"--tagesart", "werktage",  "--zeit",    "1",
-                                              "--zone",     "REGION 50", "--minuten", "30"}
-                               << QByteArray("8,40 DM\n");
-    QTest::newRow("mit =") << QStringList{"--tagesart=jahresende", "--zeit=4", "--zone=region50",
-                                          "--minuten=30"}
-                           << QByteArray("3,60 DM\n");
-    QTest::newRow("andere Reihenfolge") << QStringList{"--minuten", "30", "--zone",     "fern",
-                                                       "--zeit",    "2",  "--tagesart", "feiertage"}
-                                        << QByteArray("6,00 DM\n");
+    zeile("Region 200",
+          {"--tagesart", "werktage", "--zeit", "1", "--zone", "Region 200", "--minuten", "30"},
+          "16,68");
+    zeile("REGION 50",
+          {"--tagesart", "werktage", "--zeit", "1", "--zone", "REGION 50", "--minuten", "30"},
+          "8,40");
+    zeile("mit =", {"--tagesart=jahresende", "--zeit=4", "--zone=region50", "--minuten=30"},
+          "3,60");
+    zeile("andere Reihenfolge",
+          {"--minuten", "30", "--zone", "fern", "--zeit", "2", "--tagesart", "feiertage"}, "6,00");
+
+    // Seconds, as the stopwatch prices them.
+    const auto sekunden = [&zeile](const char* name, const char* zeit, const char* zone,
+                                   const char* s, const char* kosten) {
+        zeile(name, {"--tagesart", "werktage", "--zeit", zeit, "--zone", zone, "--sekunden", s},
+              kosten);
+    };
+    sekunden("0 s", "1", "city", "0", "0,00");
+    sekunden("1 s", "1", "city", "1", "0,12");
+    sekunden("90 s bei 90 s", "1", "city", "90", "0,12");
+    sekunden("91 s bei 90 s", "1", "city", "91", "0,24");
+    sekunden("1800 s bei 13 s", "1", "region200", "1800", "16,68");
+    sekunden("45 s bei 22,5 s", "3", "region200", "45", "0,24");
+    sekunden("46 s bei 22,5 s", "3", "region200", "46", "0,36");
+    // The largest count of units whose Pfennig stay exact: 1 398 101 units.
+    sekunden("Grenze bei 12 s", "1", "fern", "16777212", "167772,12");
+    sekunden("Grenze bei 22,5 s", "3", "region200", "31457272", "167772,12");
+    sekunden("Grenze bei 240 s", "5", "city", "335544240", "167772,12");
+
+    // The start instead of the day type and time window.
+    const auto beginn = [&zeile](const char* name, const char* b, const char* zone,
+                                 const char* minuten, const char* kosten) {
+        zeile(name, {"--beginn", b, "--zone", zone, "--minuten", minuten}, kosten);
+    };
+    // Holidays, Freizeit at Fern: 36 s.
+    beginn("ISO", "1996-12-24T10:00", "fern", "10", "2,04");
+    beginn("deutsch", "24.12.1996 10:00", "fern", "10", "2,04");
+    beginn("ISO mit Leerzeichen", "1996-12-24 10:00", "fern", "10", "2,04");
+    beginn("deutsch mit Sekunden", "24.12.1996 10:00:30", "fern", "10", "2,04");
+    // 31.12. is a weekday: "1) 9-12 Uhr", Region 200 at 13 s.
+    beginn("Silvester 9 Uhr", "31.12.1996 9:00", "region200", "30", "16,68");
+    // 27.12.1996 is a Friday: "2) 9-18 Uhr", Region 200 at 36 s.
+    beginn("zwischen den Jahren", "1996-12-27T09:00", "region200", "30", "6,00");
+    // Saturday 22:00 is "2) 21-5 Uhr", Fern at 30 s.
+    beginn("Samstag 22 Uhr", "1996-12-28T22:00", "fern", "30", "7,20");
+    // The window at the start prices the whole call: 8:59 on a weekday is "6) 5-9 Uhr".
+    beginn("Beginn vor 9 Uhr", "1996-07-01T08:59", "region200", "30", "9,60");
 }
 
 void TelefonkostenTest::einAnruf() {
     QFETCH(QStringList, argumente);
     QFETCH(QByteArray, kosten);
     const Lauf l = starte(argumente);
-    QCOMPARE(l.fehler, QByteArray());
-    QCOMPARE(l.aus, kosten);
-    QCOMPARE(l.status, 0);
+    gelungen(l, kosten);
 }
 
 void TelefonkostenTest::alleAnrufeAlsListe() {
@@ -142,108 +181,7 @@ void TelefonkostenTest::alleAnrufeAlsListe() {
     }
     erwartung += "summe;;;;" + erwartet::betrag(summe).toUtf8() + "\n";
     const Lauf l = starte({"--liste", datei(liste)});
-    QCOMPARE(l.fehler, QByteArray());
-    QCOMPARE(l.aus, erwartung);
-    QCOMPARE(l.status, 0);
-}
-
-void TelefonkostenTest::sekunden_data() {
-    QTest::addColumn<QString>("zeit");
-    QTest::addColumn<QString>("zone");
-    QTest::addColumn<QString>("sekunden");
-    QTest::addColumn<QByteArray>("kosten");
-
-    QTest::newRow("0 s") << "1"
-                         << "city"
-                         << "0" << QByteArray("0,00 DM\n");
-    QTest::newRow("1 s") << "1"
-                         << "city"
-                         << "1" << QByteArray("0,12 DM\n");
-    QTest::newRow("90 s bei 90 s") << "1"
-                                   << "city"
-                                   << "90" << QByteArray("0,12 DM\n");
-    QTest::newRow("91 s bei 90 s") << "1"
-                                   << "city"
-                                   << "91" << QByteArray("0,24 DM\n");
-    QTest::newRow("1800 s bei 13 s") << "1"
-                                     << "region200"
-                                     << "1800" << QByteArray("16,68 DM\n");
-    QTest::newRow("45 s bei 22,5 s") << "3"
-                                     << "region200"
-                                     << "45" << QByteArray("0,24 DM\n");
-    QTest::newRow("46 s bei 22,5 s") << "3"
-                                     << "region200"
-                                     << "46" << QByteArray("0,36 DM\n");
-    // The largest count of units whose Pfennig stay exact: 1 398 101 units.
-    QTest::newRow("Grenze bei 12 s") << "1"
-                                     << "fern"
-                                     << "16777212" << QByteArray("167772,12 DM\n");
-    QTest::newRow("Grenze bei 22,5 s") << "3"
-                                       << "region200"
-                                       << "31457272" << QByteArray("167772,12 DM\n");
-    QTest::newRow("Grenze bei 240 s") << "5"
-                                      << "city"
-                                      << "335544240" << QByteArray("167772,12 DM\n");
-}
-
-void TelefonkostenTest::sekunden() {
-    QFETCH(QString, zeit);
-    QFETCH(QString, zone);
-    QFETCH(QString, sekunden);
-    QFETCH(QByteArray, kosten);
-    const Lauf l =
-        starte({"--tagesart", "werktage", "--zeit", zeit, "--zone", zone, "--sekunden", sekunden});
-    QCOMPARE(l.fehler, QByteArray());
-    QCOMPARE(l.aus, kosten);
-    QCOMPARE(l.status, 0);
-}
-
-void TelefonkostenTest::beginn_data() {
-    QTest::addColumn<QString>("beginn");
-    QTest::addColumn<QString>("zone");
-    QTest::addColumn<QString>("minuten");
-    QTest::addColumn<QByteArray>("kosten");
-
-    // Holidays, Freizeit at Fern: 36 s.
-    QTest::newRow("ISO") << "1996-12-24T10:00"
-                         << "fern"
-                         << "10" << QByteArray("2,04 DM\n");
-    QTest::newRow("deutsch") << "24.12.1996 10:00"
-                             << "fern"
-                             << "10" << QByteArray("2,04 DM\n");
-    QTest::newRow("ISO mit Leerzeichen") << "1996-12-24 10:00"
-                                         << "fern"
-                                         << "10" << QByteArray("2,04 DM\n");
-    QTest::newRow("deutsch mit Sekunden") << "24.12.1996 10:00:30"
-                                          << "fern"
-                                          << "10" << QByteArray("2,04 DM\n");
-    // 31.12. is a weekday: "1) 9-12 Uhr", Region 200 at 13 s.
-    QTest::newRow("Silvester 9 Uhr") << "31.12.1996 9:00"
-                                     << "region200"
-                                     << "30" << QByteArray("16,68 DM\n");
-    // 27.12.1996 is a Friday: "2) 9-18 Uhr", Region 200 at 36 s.
-    QTest::newRow("zwischen den Jahren") << "1996-12-27T09:00"
-                                         << "region200"
-                                         << "30" << QByteArray("6,00 DM\n");
-    // Saturday 22:00 is "2) 21-5 Uhr", Fern at 30 s.
-    QTest::newRow("Samstag 22 Uhr") << "1996-12-28T22:00"
-                                    << "fern"
-                                    << "30" << QByteArray("7,20 DM\n");
-    // The window at the start prices the whole call: 8:59 on a weekday is "6) 5-9 Uhr".
-    QTest::newRow("Beginn vor 9 Uhr") << "1996-07-01T08:59"
-                                      << "region200"
-                                      << "30" << QByteArray("9,60 DM\n");
-}
-
-void TelefonkostenTest::beginn() {
-    QFETCH(QString, beginn);
-    QFETCH(QString, zone);
-    QFETCH(QString, minuten);
-    QFETCH(QByteArray, kosten);
-    const Lauf l = starte({"--beginn", beginn, "--zone", zone, "--minuten", minuten});
-    QCOMPARE(l.fehler, QByteArray());
-    QCOMPARE(l.aus, kosten);
-    QCOMPARE(l.status, 0);
+    gelungen(l, erwartung);
 }
 
 void TelefonkostenTest::vorTarifbeginn_data() {
@@ -337,17 +275,12 @@ void TelefonkostenTest::liste() {
     QFETCH(QStringList, schalter);
     QFETCH(QByteArray, aus);
     const Lauf l = starte(QStringList{"--liste", datei(liste)} + schalter);
-    QCOMPARE(l.fehler, QByteArray());
-    QCOMPARE(l.aus, aus);
-    QCOMPARE(l.status, 0);
+    gelungen(l, aus);
 }
 
 void TelefonkostenTest::listeVonDerStandardeingabe() {
     const Lauf l = starte({"--liste", "-"}, "zone;tagesart;zeit;minuten\nfern;feiertage;2;30\n");
-    QCOMPARE(l.fehler, QByteArray());
-    QCOMPARE(l.aus, QByteArray("zone;tagesart;zeit;minuten;kosten\nfern;feiertage;2;30;6,00\n"
-                               "summe;;;;6,00\n"));
-    QCOMPARE(l.status, 0);
+    gelungen(l, "zone;tagesart;zeit;minuten;kosten\nfern;feiertage;2;30;6,00\nsumme;;;;6,00\n");
 }
 
 void TelefonkostenTest::zehntausendAnrufe() {
