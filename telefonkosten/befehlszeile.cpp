@@ -26,7 +26,8 @@ Die Kosten eines Gesprächs im deutschen Inlandsnetz nach den Tarifen vom
   --zeit N       das Zeitfenster Nummer N der Tagesart: "1) 9-12 Uhr" ist 1
   --zone Z       city, region50, region200 oder fern, auch "Region 200"
   --minuten M    die Dauer in ganzen Minuten, 0 bis 545
-  --sekunden S   die Dauer in Sekunden, berechnet wie von der Stoppuhr
+  --sekunden S   die Dauer in ganzen Sekunden, berechnet wie von der Stoppuhr,
+                 bis zu 1 398 101 Einheiten (16 777 212 s bei 12 s je Einheit)
   --beginn B     statt --tagesart und --zeit: Datum und Uhrzeit des Beginns,
                  1996-12-24T10:00 oder 24.12.1996 10:00; das Zeitfenster beim
                  Beginn gilt für das ganze Gespräch
