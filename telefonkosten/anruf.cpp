@@ -1,5 +1,6 @@
 #include "anruf.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "eingabe.h"
@@ -50,7 +51,7 @@ std::optional<std::int64_t> ganzeZahl(std::string_view text, std::int64_t grenze
     return n;
 }
 
-// Reads exactly `min` to `max` digits at `pos` into `wert`.
+// Reads `min` to `max` digits at `pos` into `wert`.
 bool ziffern(std::string_view text, std::size_t& pos, std::size_t min, std::size_t max, int& wert) {
     std::size_t n = 0;
     wert = 0;
@@ -95,6 +96,7 @@ Zeitpunkt beginn(std::string_view text) {
                   ziffern(text, p, 1, 2, z.datum.monat) && zeichen(text, p, '.') &&
                   ziffern(text, p, 4, 4, z.datum.jahr) && zeichen(text, p, ' ');
     }
+    // Any blanks before the time.
     while (gelesen && zeichen(text, p, ' ')) {
     }
     gelesen = gelesen && ziffern(text, p, 1, 2, z.stunde) && zeichen(text, p, ':') &&
