@@ -17,7 +17,10 @@ constexpr std::string_view tagesartTexte[] = {"Werktage", "Sa./So.", "Feiertage,
                                               "Werktage v. 27.12-30.12"};
 
 std::string zitiert(std::string_view wert) {
-    return "\"" + std::string(wert) + "\"";
+    std::string s(1, '"');
+    s += wert;
+    s += '"';
+    return s;
 }
 
 char klein(char c) {
@@ -242,7 +245,10 @@ Anruf anruf(const Angaben& a) {
 }
 
 std::string warnungVorTarifbeginn(const tarif::Datum& d) {
-    const auto zweistellig = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    const auto zweistellig = [](int n) {
+        std::string s = n < 10 ? "0" : "";
+        return s += std::to_string(n);
+    };
     return "Warnung: am " + zweistellig(d.tag) + "." + zweistellig(d.monat) + "." +
            std::to_string(d.jahr) + " galt der Tarif vom 1. Juli 1996 noch nicht";
 }
