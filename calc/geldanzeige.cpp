@@ -19,9 +19,13 @@ Betrag betrag(float P, long double R) {
     return {dmZahl(P), tarif::zuInt16(R)};
 }
 
-std::string text(Betrag b) {
+std::string zahl(Betrag b) {
     const std::string pfennig = std::to_string(b.pfennig);
-    return std::to_string(b.dm) + (b.pfennig >= 0 && b.pfennig < 10 ? ",0" : ",") + pfennig + " DM";
+    return std::to_string(b.dm) + (b.pfennig >= 0 && b.pfennig < 10 ? ",0" : ",") + pfennig;
+}
+
+std::string text(Betrag b) {
+    return zahl(b) + " DM";
 }
 
 } // namespace geldanzeige

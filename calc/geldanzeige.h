@@ -24,6 +24,8 @@ std::int32_t dmZahl(float P);
 // The amount that `P` and `R` show.
 Betrag betrag(float P, long double R);
 
+// The figures alone, as a table holds them: "16,68", "0,05".
+std::string zahl(Betrag b);
 // As it reads: "16,68 DM", "0,05 DM".
 std::string text(Betrag b);
 

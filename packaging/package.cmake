@@ -25,6 +25,7 @@ Pick a day type, a distance zone and a time window, type or step a call
 duration in minutes (0 to 545), and the cost in DM under the tariffs of the
 German national telephone network valid from 1 July 1996 is shown at once.
 A stopwatch times a real call, shows the elapsed time and the cost so far,
-and beeps when the entered duration is reached.")
+and beeps when the entered duration is reached. The command telefonkosten
+prices a call, or a whole list of calls, on the command line.")
 
 include(CPack)

@@ -38,11 +38,13 @@ expected_files() {
   local build=$1 prefix=$2
   {
     echo "$prefix/bin/telefongebuehren"
+    echo "$prefix/bin/telefonkosten"
     echo "$prefix/share/applications/$APP_ID.desktop"
     echo "$prefix/share/metainfo/$APP_ID.metainfo.xml"
     echo "$prefix/share/doc/telefongebuehren/copyright"
     echo "$prefix/share/doc/telefongebuehren/changelog.Debian.gz"
     echo "$prefix/share/man/man1/telefongebuehren.1.gz"
+    echo "$prefix/share/man/man1/telefonkosten.1.gz"
     echo "$prefix/share/lintian/overrides/telefongebuehren"
     icon_files "$build" | sed "s|^|$prefix/share/icons/hicolor/|"
   } | sort

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows installer in a fresh Wine prefix: installs silently, finds the program, its Qt
-# plugins, the Start-menu entry and the uninstall key, starts the program from the Start-menu
-# entry with nothing but the install folder to load DLLs from, ends it with "Ende" and Yes, and
-# uninstalls silently, after which none of these is left.
+# plugins, the Start-menu entry and the uninstall key, runs telefonkosten.exe, starts the program
+# from the Start-menu entry with nothing but the install folder to load DLLs from, ends it with
+# "Ende" and Yes, and uninstalls silently, after which none of these is left.
 # Usage: nsis_wine.sh INSTALLER.exe WORK_DIR
 set -u
 installer=$(realpath "$1") arbeit=$2
@@ -42,7 +42,7 @@ ausfuehren wineboot -i || scheitern "no Wine prefix"
 
 ausfuehren "$(windows_pfad "$installer")" /S || scheitern "the installer failed"
 ordner="$WINEPREFIX/drive_c/Program Files/Telefongebühren"
-for datei in bin/telefongebuehren.exe bin/Qt6Widgets.dll bin/platforms/qwindows.dll \
+for datei in bin/telefongebuehren.exe bin/telefonkosten.exe bin/Qt6Widgets.dll bin/platforms/qwindows.dll \
     bin/styles/qwindowsvistastyle.dll bin/libstdc++-6.dll Uninstall.exe; do
     [ -f "$ordner/$datei" ] || scheitern "not installed: $datei"
 done
@@ -51,6 +51,11 @@ eintrag=$(startmenue | grep -i '\.lnk$' | head -1)
 echo "installed $(find "$ordner" -type f | wc -l) files, $(du -sk "$ordner" | cut -f1) KiB; Start menu: ${eintrag#"$WINEPREFIX/drive_c/"}"
 "$wine" reg query "$schluessel" /v DisplayName </dev/null 2>/dev/null | tr -d '\r' | grep -q Telefongeb ||
     scheitern "no uninstall key $schluessel"
+
+# The command-line program from the install folder.
+kosten=$("$wine" "$ordner/bin/telefonkosten.exe" --tagesart werktage --zeit 1 --zone "Region 200" \
+    --minuten 30 </dev/null 2>>"$arbeit/wine.log")
+[ "$kosten" = "16,68 DM" ] || scheitern "the installed telefonkosten.exe printed '$kosten'"
 
 # The program from its Start-menu entry; start passes on its exit status.
 "$wine" start /wait /unix "$eintrag" </dev/null >"$arbeit/programm.log" 2>&1 &
