@@ -225,8 +225,10 @@ void FeldZugang::insertText(int offset, const QString& text) {
     // Qt's bridge pads a client's text to the length the client names with whatever memory
     // follows it, and what arrives here cannot be told from that. Only the clipboard's text,
     // which the bridge's paste hands on as it is, goes in.
+    // The two are compared as the field would hold them: a clipboard read as UTF-8 has lost a
+    // leading byte-order mark that the client's text still has.
     const QClipboard* ablage = QGuiApplication::clipboard();
-    if (!ablage || text != ablage->text()) {
+    if (!ablage || Feldfilter::gefiltert(text) != Feldfilter::gefiltert(ablage->text())) {
         return;
     }
     ersetzen(offset, offset, text);
