@@ -80,25 +80,14 @@ if [ "$art" = atspi ]; then
     exit 0
 fi
 
-if [ "$art" = fehlanfragen ]; then
-    /usr/bin/python3 -c "import pyatspi; pyatspi.Registry.getDesktop(0).childCount" \
-        >/dev/null 2>&1 || true
-    starten
-    /usr/bin/python3 "$hier/fehlanfragen_atspi.py" "$prog" 2>&1 ||
-        scheitern "AT-SPI requests outside the list and without their arguments"
-    ohneWarnungen
-    echo "PASS"
-    exit 0
-fi
-
-if [ "$art" = anfragen ]; then
+if [ "$art" = anfragen ] || [ "$art" = fehlanfragen ]; then
     # The registry starts at the first request on the bus; on a busy machine that request may
     # time out and leave its client without the desktop. A client of its own takes that.
     /usr/bin/python3 -c "import pyatspi; pyatspi.Registry.getDesktop(0).childCount" \
         >/dev/null 2>&1 || true
     starten
-    /usr/bin/python3 "$hier/anfragen_atspi.py" "$prog" 2>&1 ||
-        scheitern "AT-SPI requests at the edges"
+    /usr/bin/python3 "$hier/${art}_atspi.py" "$prog" 2>&1 ||
+        scheitern "AT-SPI requests at the edges ($art)"
     ohneWarnungen
     echo "PASS"
     exit 0
