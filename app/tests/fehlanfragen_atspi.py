@@ -1,7 +1,7 @@
 """Requests no screen reader should send, and text no reader can see: table requests for cells
 outside the list "Uhrzeit", every request that takes arguments sent without them and with
-arguments of the wrong type, and text with invisible characters set, pasted and typed into the
-duration field. Each request is answered (by a reply or an error) in under 0.2 s, the program
+arguments of the wrong type, and text with invisible characters set, inserted and pasted by
+AT-SPI, typed, pasted with Ctrl+V and with the middle mouse button into the duration field. Each request is answered (by a reply or an error) in under 0.2 s, the program
 stays running, and the field shows and prices the number a reader sees. Run by zugang_xvfb.sh
 on a private accessibility bus; argument: the program's process id."""
 
@@ -241,22 +241,35 @@ def main():
                                     "--name", "Alle Angaben"], capture_output=True, text=True,
                                    check=True).stdout.split()[0]
     for eingabe, gehalten, betrag in TEXTE:
-        for weg in ("SetTextContents", "PasteText", "InsertText", "getippt"):
+        for weg in ("SetTextContents", "PasteText", "InsertText", "getippt", "Strg+V",
+                    "mittlere Taste"):
             editierbar.setTextContents("")
             warte(lambda: text.getText(0, -1) == "")
-            if weg == "SetTextContents":
-                editierbar.setTextContents(eingabe)
-            elif weg == "getippt":
+            if weg in ("getippt", "Strg+V", "mittlere Taste"):
                 subprocess.run(["xdotool", "windowfocus", "--sync", fensternummer], check=True)
                 feld.queryComponent().grabFocus()
                 warte(lambda: feld.getState().contains(pyatspi.STATE_FOCUSED))
+            if weg == "SetTextContents":
+                editierbar.setTextContents(eingabe)
+            elif weg == "getippt":
                 subprocess.run(["xdotool", "type", "--delay", "20", eingabe], check=True)
+            elif weg == "mittlere Taste":
+                subprocess.run(["xclip", "-selection", "primary", "-i"], input=eingabe.encode(),
+                               check=True)
+                time.sleep(0.3)
+                x, y, b, h = feld.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                # Without --sync, which waits for a move that does not come when the pointer
+                # stands there already.
+                subprocess.run(["xdotool", "mousemove", str(x + b // 2), str(y + h // 2),
+                                "click", "2"], check=True)
             else:
                 subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=eingabe.encode(),
                                check=True)
                 time.sleep(0.3)
                 if weg == "PasteText":
                     editierbar.pasteText(0)
+                elif weg == "Strg+V":
+                    subprocess.run(["xdotool", "key", "ctrl+v"], check=True)
                 else:
                     editierbar.insertText(0, eingabe, len(eingabe))
             name = f"{eingabe.encode('unicode_escape').decode()} ({weg})"
