@@ -2,9 +2,13 @@
 #include <QCommandLineParser>
 #include <QList>
 #include <QScreen>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -202,6 +206,58 @@ void bildschirmPruefen() {
     keineAnzeige(grund);
 }
 
+[[noreturn]] void zuWenigSpeicher() {
+    std::fputs("telefongebuehren: zu wenig Speicher für Fenster und Threads (ulimit -v?)\n",
+               stderr);
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+// Qt paints large areas in threads of its global pool and waits for them, and it waits as well
+// for the thread of its D-Bus connections, made at their first use; a thread that cannot be made
+// (under a tight limit of address space, say) leaves it waiting for ever. Both are tried here,
+// side by side, and the C library keeps their stacks for the threads that follow: the pool's
+// one thread, of a small stack, made here for good, and later D-Bus's, of the usual stack. When
+// one cannot be made, or there is not room besides for what the windows take as they show (their
+// pictures, fonts and backing stores; a failed allocation there ends the program in Qt or leaves
+// it without a window), the program ends with one line.
+void speicherPruefen() {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->setStackSize(512 * 1024);
+    pool->setExpiryTimeout(-1);
+    pool->setMaxThreadCount(1);
+    // Qt reports a thread it could not make, and the program's line says it instead.
+    const QtMessageHandler vorher =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QSemaphore weiter;
+    const std::unique_ptr<QThread> wie_dbus(QThread::create([&weiter] { weiter.acquire(); }));
+    const std::unique_ptr<QThread> wie_pool(QThread::create([] {}));
+    wie_pool->setStackSize(pool->stackSize());
+    wie_dbus->start();
+    wie_pool->start();
+    const auto gemacht = [](const QThread& t) { return t.isRunning() || t.isFinished(); };
+    const bool beide = gemacht(*wie_dbus) && gemacht(*wie_pool);
+    weiter.release();
+    wie_dbus->wait();
+    wie_pool->wait();
+    qInstallMessageHandler(vorher);
+    if (!beide) {
+        zuWenigSpeicher();
+    }
+    // The pool does not report a thread it could not make: its first task is waited for.
+    const auto bereit = std::make_shared<QSemaphore>();
+    pool->start([bereit] { bereit->release(); });
+    if (!bereit->tryAcquire(1, 5000)) {
+        zuWenigSpeicher();
+    }
+    constexpr std::size_t spielraum = 16 * 1024 * 1024;
+    void* platz = std::malloc(spielraum);
+    if (!platz) {
+        zuWenigSpeicher();
+    }
+    std::free(platz);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -228,6 +284,9 @@ int main(int argc, char* argv[]) {
     frueher = qInstallMessageHandler(beimStart);
     QApplication qt(argc, argv);
     bildschirmPruefen();
+#ifndef Q_OS_WASM
+    speicherPruefen();
+#endif
     qInstallMessageHandler(frueher);
     if (const std::string zeile = zeichensatzAufUtf8(); !zeile.empty()) {
         std::fprintf(stderr, "%s\n", zeile.c_str());

@@ -7,6 +7,7 @@
 #include <QValidator>
 #include <algorithm>
 
+#include "feldfilter.h"
 #include "steuerelemente.h"
 
 FeldZugang::FeldZugang(QLineEdit* feld) : QAccessibleWidget(feld, QAccessible::EditableText) {
@@ -22,11 +23,6 @@ int FeldZugang::imText(int offset) const {
     return std::clamp(offset, 0, int(feld()->text().size()));
 }
 
-QString FeldZugang::ohneSteuerzeichen(QString s) {
-    s.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
-    return s;
-}
-
 int FeldZugang::stelle(int offset) const {
     if (offset == -2) {
         return cursorPosition();
@@ -35,7 +31,12 @@ int FeldZugang::stelle(int offset) const {
 }
 
 void FeldZugang::ersetzen(int von, int bis, const QString& text) {
-    const QString neu = ohneSteuerzeichen(text);
+    // Behind a modal dialog the keys cannot reach the field, and a screen reader's edits do not
+    // either.
+    if (hinterModalemDialog(feld())) {
+        return;
+    }
+    const QString neu = Feldfilter::gefiltert(text);
     const QString alt = feld()->text();
     von = imText(von);
     bis = std::max(von, imText(bis));
@@ -63,7 +64,10 @@ void FeldZugang::setText(QAccessible::Text t, const QString& text) {
         QAccessibleWidget::setText(t, text);
         return;
     }
-    QString neu = ohneSteuerzeichen(text);
+    if (hinterModalemDialog(feld())) {
+        return;
+    }
+    QString neu = Feldfilter::gefiltert(text);
     if (const QValidator* v = feld()->validator()) {
         int pos = 0;
         if (v->validate(neu, pos) != QValidator::Acceptable) {
@@ -221,8 +225,10 @@ void FeldZugang::insertText(int offset, const QString& text) {
     // Qt's bridge pads a client's text to the length the client names with whatever memory
     // follows it, and what arrives here cannot be told from that. Only the clipboard's text,
     // which the bridge's paste hands on as it is, goes in.
+    // The two are compared as the field would hold them: a clipboard read as UTF-8 has lost a
+    // leading byte-order mark that the client's text still has.
     const QClipboard* ablage = QGuiApplication::clipboard();
-    if (!ablage || text != ablage->text()) {
+    if (!ablage || Feldfilter::gefiltert(text) != Feldfilter::gefiltert(ablage->text())) {
         return;
     }
     ersetzen(offset, offset, text);

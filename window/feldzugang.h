@@ -9,8 +9,9 @@ class QString;
 // The duration field as assistive technology sees it: its text, caret and selection, and text
 // changed by a screen reader's own commands. Every offset is taken within the text, and what is
 // inserted keeps to the field's length limit: text inserted past the end goes at the end, not
-// after a padding of blanks up to the offset. Control characters are left out. Text is inserted
-// only from the clipboard (a screen reader's paste); its own text it sets or replaces.
+// after a padding of blanks up to the offset. What shows nothing is left out, as the field leaves
+// it out of typed text. Text is inserted only from the clipboard (a screen reader's paste); its
+// own text it sets or replaces. Behind a modal dialog the field takes no text.
 class FeldZugang : public QAccessibleWidget,
                    public QAccessibleTextInterface,
                    public QAccessibleEditableTextInterface {
@@ -54,7 +55,6 @@ private:
     int imText(int offset) const;
     // The offset meant: -1 is the end of the text, -2 the caret, as AT-SPI has them.
     int stelle(int offset) const;
-    static QString ohneSteuerzeichen(QString s);
     // The text from `von` to `bis` replaced by as much of `neu` as the length limit leaves room
     // for.
     void ersetzen(int von, int bis, const QString& neu);

@@ -10,6 +10,7 @@
 #include <QStyledItemDelegate>
 #include <cmath>
 
+#include "feldfilter.h"
 #include "schreibmarke.h"
 #include "schriften.h"
 
@@ -76,6 +77,7 @@ TStatic::TStatic(const QString& text, QWidget* eltern) : Textzeile(text, eltern)
 
 TEdit::TEdit(const QString& text, QWidget* eltern) : QLineEdit(text, eltern) {
     setFont(schriften::bedienschrift());
+    setValidator(new Feldfilter(this));
     new Schreibmarke(this);
 }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <utility>
 
+#include "anfragenwaechter.h"
 #include "feldzugang.h"
 #include "meldung.h"
 
@@ -83,6 +84,9 @@ Zugang::Zugang(QWidget* fenster, std::function<Zeilen()> lesen)
     static bool eingerichtet = false;
     if (!std::exchange(eingerichtet, true)) {
         QAccessible::installFactory(fabrik);
+#ifdef TG_MIT_ATSPI
+        anfragenwaechterEinsetzen();
+#endif
     }
 }
 

@@ -6,11 +6,13 @@
 #          (its debug log has each utterance as a "SPEECH OUTPUT" line).
 #   anfragen: runs anfragen_atspi.py against it (requests at the ends of the text, padded
 #          insertions, presses behind a modal dialog, each answered at once).
+#   fehlanfragen: runs fehlanfragen_atspi.py against it (table requests outside the list,
+#          requests without their arguments, invisible characters set, pasted and typed).
 #   warnung: runs warnung_atspi.py beside a desktop notification server of its own
 #          (meldungsdienst.py): the limit passed behind another program's window.
 # Both fail when the program writes an accessibility warning. ANORDNUNG, the build's table of
 # the controls' positions, tells zugang_atspi.py where the controls must be.
-# Usage: zugang_xvfb.sh PROGRAM ANORDNUNG WORK_DIR atspi|orca|warnung|anfragen
+# Usage: zugang_xvfb.sh PROGRAM ANORDNUNG WORK_DIR atspi|orca|warnung|anfragen|fehlanfragen
 set -u
 programm=$1 anordnung=$2 arbeit=$3 art=$4
 hier=$(cd "$(dirname "$0")" && pwd)
@@ -78,14 +80,14 @@ if [ "$art" = atspi ]; then
     exit 0
 fi
 
-if [ "$art" = anfragen ]; then
+if [ "$art" = anfragen ] || [ "$art" = fehlanfragen ]; then
     # The registry starts at the first request on the bus; on a busy machine that request may
     # time out and leave its client without the desktop. A client of its own takes that.
     /usr/bin/python3 -c "import pyatspi; pyatspi.Registry.getDesktop(0).childCount" \
         >/dev/null 2>&1 || true
     starten
-    /usr/bin/python3 "$hier/anfragen_atspi.py" "$prog" 2>&1 ||
-        scheitern "AT-SPI requests at the edges"
+    /usr/bin/python3 "$hier/${art}_atspi.py" "$prog" 2>&1 ||
+        scheitern "AT-SPI requests at the edges ($art)"
     ohneWarnungen
     echo "PASS"
     exit 0

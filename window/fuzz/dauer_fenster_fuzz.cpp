@@ -2,7 +2,8 @@
 // text and a program: bytes of the text are typed key by key, pasted through the clipboard,
 // set as the field's text, the field is stepped with "-" and "+" and recalculated, and after
 // every step the field, the counted minutes and the cost line the window shows are checked
-// against the model. The request is fixed: Werktage, "1) 9-12 Uhr", Region 200 (13 s a unit).
+// against the model: the field holds the text as a reader sees it, and costs what its digits
+// say. The request is fixed: Werktage, "1) 9-12 Uhr", Region 200 (13 s a unit).
 //
 // Input: TEXT 0xFF PROGRAM, split at the last 0xFF; without one the whole input is the text
 // and a program that goes through every way of input once: typed (its first 64 bytes), set,
@@ -83,12 +84,32 @@ void tippe(QWidget& ziel, unsigned char c) {
     QTest::sendKeyEvent(QTest::Click, &ziel, taste, QString(QChar(c)), Qt::NoModifier);
 }
 
+// `s` as a reader sees it: without the characters that show nothing (controls, zero-width
+// spaces and joiners, bidirectional controls, the byte-order mark, the soft hyphen), and every
+// blank of another width a plain blank.
+QString gesehen(const QString& s) {
+    QString aus;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        char32_t c = s[i].unicode();
+        const bool paar = s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate();
+        if (paar) {
+            c = QChar::surrogateToUcs4(s[i], s[i + 1]);
+        }
+        const auto art = QChar::category(c);
+        if (art != QChar::Other_Control && art != QChar::Other_Format) {
+            aus += QChar::isSpace(c) ? QString(QChar(u' ')) : s.mid(i, paar ? 2 : 1);
+        }
+        i += paar ? 1 : 0;
+    }
+    return aus;
+}
+
 // What the field must hold and count.
 struct Modell {
     QString text;
     int gezaehlt = 0;
 
-    void anhaengen(const QString& s) { text += s.left(feldgroesse - text.size()); }
+    void anhaengen(const QString& s) { text += gesehen(s.left(feldgroesse - text.size())); }
     void zuruecknehmen() {
         if (text.isEmpty()) {
             return;
@@ -115,7 +136,7 @@ public:
                 if (c == 0x08) {
                     m.zuruecknehmen();
                 } else if (druckbar(c) && m.text.size() < feldgroesse) {
-                    m.text += QChar(c);
+                    m.text += gesehen(QString(QChar(c)));
                 }
                 geaendert();
             }
@@ -127,7 +148,7 @@ public:
             const QString t =
                 QString::fromUtf8(stueck.data(), static_cast<qsizetype>(stueck.size()));
             feld.setText(t);
-            m.text = t.left(feldgroesse);
+            m.text = gesehen(t.left(feldgroesse));
             geaendert();
             break;
         }
@@ -170,7 +191,7 @@ public:
                 QString::fromLatin1(stueck.data(), std::min<qsizetype>(1, stueck.size()));
             const QString lang = t.repeated(t.isEmpty() ? 0 : feldgroesse / t.size() + 2);
             feld.setText(lang);
-            m.text = lang.left(feldgroesse);
+            m.text = gesehen(lang.left(feldgroesse));
             geaendert();
             break;
         }

@@ -1,7 +1,9 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QtTest>
 #include <climits>
 #include <memory>
@@ -97,6 +99,80 @@ private slots:
             e->replaceText(von, bis, text);
         }
         QCOMPARE(feld->text(), nachher);
+    }
+
+    // Text that shows nothing never reaches the field, and a blank of any width is a blank: the
+    // field holds what it shows and counts the minutes a reader sees, however the text comes in.
+    void wasEsZeigt_data() {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("gehalten");
+        QTest::addColumn<int>("minuten");
+        const struct {
+            const char* name;
+            QString text, gehalten;
+            int minuten;
+        } faelle[] = {
+            {"Nullbreite zwischen Ziffern", QString::fromUtf8("1\u200B2"), "12", 12},
+            {"Rechts-nach-links davor", QString::fromUtf8("\u202E03"), "03", 3},
+            {"Bytefolgemarke davor", QString::fromUtf8("\uFEFF30"), "30", 30},
+            {"geschuetztes Leerzeichen davor", QString::fromUtf8("\u00A030"), " 30", 30},
+            {"schmales Leerzeichen davor", QString::fromUtf8("\u200945"), " 45", 45},
+            {"weiches Trennzeichen", QString::fromUtf8("3\u00AD0"), "30", 30},
+            {"Verbinder und Wortverbinder", QString::fromUtf8("4\u200D\u20605"), "45", 45},
+            {"Isolierung um die Zahl", QString::fromUtf8("\u206712\u2069"), "12", 12},
+            {"Leerzeichen zwischen Ziffern", QString::fromUtf8("1\u00A02"), "1 2", 1},
+            {"Buchstaben nach der Zahl", "12abc", "12abc", 12},
+            {"nur Buchstaben", "abc", "abc", 0},
+        };
+        for (const char* weg :
+             {"getippt", "Strg+V", "mittlere Taste", "abgelegt", "SetTextContents", "InsertText"}) {
+            for (const auto& f : faelle) {
+                QTest::addRow("%s, %s", weg, f.name) << weg << f.text << f.gehalten << f.minuten;
+            }
+        }
+    }
+    void wasEsZeigt() {
+        QFETCH(QString, weg);
+        QFETCH(QString, text);
+        QFETCH(QString, gehalten);
+        QFETCH(int, minuten);
+        a->anfrage("Region 200", "");
+        feld->setFocus();
+        QClipboard* ablage = QGuiApplication::clipboard();
+        if (weg == "getippt") {
+            for (QChar c : text) {
+                QKeyEvent taste(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                QCoreApplication::sendEvent(feld, &taste);
+            }
+        } else if (weg == "Strg+V") {
+            ablage->setText(text);
+            QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+        } else if (weg == "mittlere Taste") {
+            if (!ablage->supportsSelection()) {
+                QSKIP("this platform has no selection to paste");
+            }
+            ablage->setText(text, QClipboard::Selection);
+            QTest::mouseClick(feld, Qt::MiddleButton, {}, feld->rect().center());
+        } else if (weg == "abgelegt") {
+            QMimeData daten;
+            daten.setText(text);
+            const QPoint mitte = feld->rect().center();
+            QDragEnterEvent herein(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(feld, &herein);
+            QDropEvent ablegen(QPointF(mitte), Qt::CopyAction, &daten, Qt::LeftButton,
+                               Qt::NoModifier);
+            QCoreApplication::sendEvent(feld, &ablegen);
+        } else if (weg == "SetTextContents") {
+            // As Qt's bridge passes it on.
+            zugang()->editableTextInterface()->replaceText(0, feld->text().size(), text);
+        } else {
+            ablage->setText(text);
+            zugang()->editableTextInterface()->insertText(0, text);
+        }
+        QCOMPARE(feld->text(), gehalten);
+        QCOMPARE(feld->cursorPosition(), int(gehalten.size()));
+        QCOMPARE(int(a->fenster->anzeige().dauer), minuten);
     }
 
     // A screen reader asks for the character, word, sentence or line before, at or after an

@@ -1,11 +1,14 @@
 #include <QAccessible>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 
 #include "fenster_fixture.h"
+#include "geldanzeige.h"
 #include "lesezeile.h"
 #include "tariftabelle.h"
 #include "zugang.h"
@@ -414,6 +417,61 @@ private slots:
             },
             2000));
         QVERIFY(!knopf->isCheckable() || knopf->isChecked());
+    }
+
+    // Behind a modal dialog a screen reader's edits of the field do as little as typing: the
+    // field and the cost stay, neither then nor after the dialog closes; without the dialog the
+    // same edit goes in.
+    void feldHinterModalemDialog_data() {
+        QTest::addColumn<QString>("aenderung");
+        QTest::addColumn<QString>("nachher");
+        QTest::newRow("SetTextContents") << "SetTextContents"
+                                         << "24";
+        QTest::newRow("InsertText") << "InsertText"
+                                    << "145";
+        QTest::newRow("PasteText") << "PasteText"
+                                   << "455";
+        QTest::newRow("DeleteText") << "DeleteText"
+                                    << "5";
+        QTest::newRow("Wert gesetzt") << "Wert"
+                                      << "24";
+    }
+    void feldHinterModalemDialog() {
+        QFETCH(QString, aenderung);
+        QFETCH(QString, nachher);
+        anfrage("45");
+        auto* feld = qobject_cast<QLineEdit*>(a->feld());
+        const auto kosten = a->fenster->anzeige().kosten;
+        QCOMPARE(geldanzeige::text(kosten), std::string("24,96 DM"));
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(feld);
+        const auto aendern = [&] {
+            QAccessibleEditableTextInterface* e = zugang->editableTextInterface();
+            if (aenderung == "SetTextContents") {
+                e->replaceText(0, zugang->textInterface()->characterCount(), "24");
+            } else if (aenderung == "InsertText") {
+                QGuiApplication::clipboard()->setText("1");
+                e->insertText(0, "1");
+            } else if (aenderung == "PasteText") {
+                QGuiApplication::clipboard()->setText("5");
+                e->insertText(2, QGuiApplication::clipboard()->text());
+            } else if (aenderung == "DeleteText") {
+                e->deleteText(0, 1);
+            } else {
+                zugang->setText(QAccessible::Value, "24");
+            }
+        };
+        QDialog info(a->rahmen);
+        info.setModal(true);
+        info.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&info));
+        aendern();
+        QCOMPARE(feld->text(), QString("45"));
+        info.hide();
+        QCOMPARE(feld->text(), QString("45"));
+        QCOMPARE(a->fenster->anzeige().kosten, kosten);
+        aendern();
+        QCOMPARE(feld->text(), nachher);
+        QVERIFY(a->fenster->anzeige().kosten != kosten);
     }
 
     void kostenAngesagt() {
