@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -225,12 +226,13 @@ int main(int argc, char* argv[]) {
     // the desktop entry of that name for the program's name and icon.
     QGuiApplication::setDesktopFileName(TG_APP_ID);
     gewaehltePlattform = plattform(argc, argv);
+    const std::string zeichensatz = zeichensatzAufUtf8();
     frueher = qInstallMessageHandler(beimStart);
     QApplication qt(argc, argv);
     bildschirmPruefen();
     qInstallMessageHandler(frueher);
-    if (const std::string zeile = zeichensatzAufUtf8(); !zeile.empty()) {
-        std::fprintf(stderr, "%s\n", zeile.c_str());
+    if (!zeichensatz.empty()) {
+        std::fprintf(stderr, "%s\n", zeichensatz.c_str());
     }
     for (const Meldung& m : std::exchange(plattformMeldungen, {})) {
         weitergeben(m.art, QMessageLogContext(nullptr, 0, nullptr, m.kategorie.constData()),
