@@ -130,6 +130,13 @@ mitnehmen "$skript"
 orca=$skript
 warte "Screen reader on" 20
 orca=$(pgrep -P "$skript" -x orca) || scheitern "Orca did not start"
+# Orca 48 counts only the items a list shows: the time windows' list shows four of its six.
+orca_version=$(orca --version 2>/dev/null | awk '{print $3; exit}')
+if [ "${orca_version%%.*}" -ge 48 ] 2>/dev/null; then
+    liste_gesprochen="Uhrzeit List with 4 items"
+else
+    liste_gesprochen="List with 6 items"
+fi
 mitnehmen "$orca"
 starten
 warte "Telefontarife ab 1. Juli 1996 dialog" 20
@@ -159,7 +166,7 @@ warte "Zone"
 taste Down Down
 warte "Region 200"
 taste Tab
-warte "List with 6 items"
+warte "$liste_gesprochen"
 markieren
 taste Down
 warte "1\) 9-12 Uhr"
