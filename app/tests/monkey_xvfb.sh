@@ -54,8 +54,11 @@ trap 'scheitern "no end within $((dauer + 120)) s"' USR1
 mitnehmen $!
 
 xvfb_bereit 1024x768
-QT_QPA_PLATFORM=xcb timeout --kill-after=10 $((dauer + 300)) "$programm" \
-    >"$arbeit/programm.log" 2>&1 &
+# Qt 6.8 asks the desktop portal for its version as it starts, and where no answer comes (no
+# session bus here) its pending question is still allocated at the end, which LeakSanitizer
+# counts; the program uses nothing of the portal.
+QT_NO_XDG_DESKTOP_PORTAL=1 QT_QPA_PLATFORM=xcb timeout --kill-after=10 $((dauer + 300)) \
+    "$programm" >"$arbeit/programm.log" 2>&1 &
 prog=$!
 mitnehmen "$prog"
 
