@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -281,6 +282,7 @@ int main(int argc, char* argv[]) {
     // the desktop entry of that name for the program's name and icon.
     QGuiApplication::setDesktopFileName(TG_APP_ID);
     gewaehltePlattform = plattform(argc, argv);
+    const std::string zeichensatz = zeichensatzAufUtf8();
     frueher = qInstallMessageHandler(beimStart);
     QApplication qt(argc, argv);
     bildschirmPruefen();
@@ -288,8 +290,8 @@ int main(int argc, char* argv[]) {
     speicherPruefen();
 #endif
     qInstallMessageHandler(frueher);
-    if (const std::string zeile = zeichensatzAufUtf8(); !zeile.empty()) {
-        std::fprintf(stderr, "%s\n", zeile.c_str());
+    if (!zeichensatz.empty()) {
+        std::fprintf(stderr, "%s\n", zeichensatz.c_str());
     }
     for (const Meldung& m : std::exchange(plattformMeldungen, {})) {
         weitergeben(m.art, QMessageLogContext(nullptr, 0, nullptr, m.kategorie.constData()),

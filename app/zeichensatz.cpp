@@ -1,6 +1,7 @@
 #include "zeichensatz.h"
 
 #include <clocale>
+#include <cstdlib>
 #include <strings.h>
 
 #if __has_include(<langinfo.h>)
@@ -13,9 +14,27 @@ bool utf8() {
     return z && (strcasecmp(z, "UTF-8") == 0 || strcasecmp(z, "utf8") == 0);
 }
 
+// The environment's choice with `zeichentyp` for LC_CTYPE. LC_ALL outranks every LC_*, so its
+// value moves to each category it stood for but the character type.
+void zeichentypWaehlen(const std::string& zeichentyp) {
+    if (const char* alle = std::getenv("LC_ALL"); alle && *alle) {
+        const std::string wert = alle;
+        for (const char* kategorie :
+             {"LC_COLLATE", "LC_MONETARY", "LC_NUMERIC", "LC_TIME", "LC_MESSAGES", "LC_PAPER",
+              "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"}) {
+            setenv(kategorie, wert.c_str(), 1);
+        }
+        unsetenv("LC_ALL");
+    }
+    setenv("LC_CTYPE", zeichentyp.c_str(), 1);
+    std::setlocale(LC_ALL, "");
+}
+
 } // namespace
 
 std::string zeichensatzAufUtf8() {
+    // As the application's start will take it.
+    std::setlocale(LC_ALL, "");
     if (utf8()) {
         return {};
     }
@@ -29,8 +48,10 @@ std::string zeichensatzAufUtf8() {
         if (k.empty()) {
             continue;
         }
-        const char* neu = std::setlocale(LC_CTYPE, k.c_str());
-        if (neu && utf8()) {
+        const char* gesetzt = std::setlocale(LC_CTYPE, k.c_str());
+        if (gesetzt && utf8()) {
+            const std::string neu = gesetzt;
+            zeichentypWaehlen(neu);
             if (ohneWahl) {
                 return {};
             }

@@ -10,7 +10,7 @@ rm -f build/release/package/*.deb
 cpack --config build/release/CPackConfig.cmake -B build/release/package >/dev/null
 deb=$(ls build/release/package/*.deb)
 status=0
-report=$(lintian --fail-on error,warning "$deb" 2>&1) || status=$?
+report=$(scripts/lintian.sh "$deb" 2>&1) || status=$?
 grep -v '^running with root privileges' <<<"$report" >&2 || true
 if [ "$status" -ne 0 ]; then
   echo "package.sh: lintian reports errors or warnings for $deb" >&2

@@ -44,9 +44,11 @@ xvfb_stop() {
 # optionally one whose title contains NAME; fails after SECONDS.
 wait_for_window() {
   local pid=$1 seconds=$2 name=${3:-}
-  local args=(search --sync --onlyvisible --pid "$pid")
+  local args=(search --sync --onlyvisible --pid "$pid") id
   [ -n "$name" ] && args+=(--all --name "$name")
-  timeout "$seconds" xdotool "${args[@]}" 2>/dev/null | head -n1
+  # The pipe's status would be head's: the failure is that no id came.
+  id=$(timeout "$seconds" xdotool "${args[@]}" 2>/dev/null | head -n1)
+  [ -n "$id" ] && echo "$id"
 }
 
 # stop_process PID: asks the process to end, then forces it after 5 s.

@@ -36,6 +36,9 @@ bool steuerelement(const char* name) {
 int main(int argc, char* argv[]) {
     // The rows' height comes from the figures' font.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Nothing here depends on the locale; a UTF-8 one keeps Qt from remarking on the build
+    // machine's (LANG unset, say).
+    qputenv("LC_ALL", "C.UTF-8");
     QGuiApplication qt(argc, argv);
     Figurensatz satz(schriften::nachZellhoehe(figurenSchrift, figurenGroesse));
     int status = 0;

@@ -16,6 +16,8 @@ QIcon gezeichnetesSymbol(int resId);
 
 // Shows an icon at its own size in logical pixels, drawn for the screen's pixel ratio.
 class Symbolbild : public QLabel {
+    Q_OBJECT
+
 public:
     explicit Symbolbild(QWidget* eltern) : QLabel(eltern) {}
     void setSymbol(int resId);

@@ -78,9 +78,18 @@ const QFont& bedienschrift() {
 
 } // namespace schriften
 
+namespace {
+
+// The face `name` at a character cell height, 20 pixels when none is given. The table holds
+// every face for the program's life; the name passed in is only looked up.
+const schriften::Schrift& schriftNach(const std::string& name, int height) {
+    return schriften::nachZellhoehe(QString::fromStdString(name), height > 0 ? height : 20);
+}
+
+} // namespace
+
 TFont::TFont(const char* face, int height, QObject* eltern)
-    : QObject(eltern), name(face ? face : ""), hoehe(height),
-      s(schriften::nachZellhoehe(QString::fromStdString(name), height > 0 ? height : 20)) {}
+    : QObject(eltern), name(face ? face : ""), hoehe(height), s(schriftNach(name, height)) {}
 
 bool TFont::gleich(const char* face, int height) const {
     return face && height == hoehe && name == face;

@@ -17,6 +17,8 @@ bool hinterModalemDialog(const QWidget* w);
 // A push button, never the default button; Enter presses it as well as Space when it has the
 // focus. Assistive technology's press does nothing while a modal dialog is in front of it.
 class TButton : public QPushButton {
+    Q_OBJECT
+
 public:
     TButton(const QString& text, QWidget* eltern);
 
@@ -48,6 +50,8 @@ private:
 
 // Left-aligned static text, broken at blanks within its rectangle.
 class TStatic : public Textzeile {
+    Q_OBJECT
+
 public:
     TStatic(const QString& text, QWidget* eltern);
 };
@@ -78,6 +82,8 @@ private:
 // on a screen of another pixel ratio than 1 its border is drawn over everything, on whole
 // device pixels.
 class TListBox : public QListWidget {
+    Q_OBJECT
+
 public:
     explicit TListBox(QWidget* eltern);
     void ClearList() { clear(); }

@@ -65,16 +65,23 @@ void TFrameWindow::bildschirmGewechselt(const QRect& vorher) {
         QGuiApplication::platformName() != QLatin1String("xcb")) {
         return;
     }
-    // X11 has one space of device pixels for all monitors, and Qt keeps each screen's top left
-    // the same in logical and device pixels. The window's place in device pixels, by the screen
-    // it was on, is taken to the new screen's logical pixels; Qt 6.4 maps it by the wrong screen
-    // and so sends a resize to the logical size at the old ratio, which changes nothing.
+    // Qt resizes the window to nothing new by itself: the logical size is set again, at the
+    // place the window stands in the new screen's logical pixels. Qt 6.8 has its geometry in
+    // those already. Qt 6.4 still has it by the screen it was on: X11 has one space of device
+    // pixels for all monitors, and Qt keeps each screen's top left the same in logical and
+    // device pixels, so the place in device pixels, by the old screen, is taken to the new
+    // screen's logical pixels.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const QPoint neu = vorher.topLeft();
+#else
     const QPoint altUrsprung = alt->geometry().topLeft();
     const QPoint geraet = altUrsprung + (vorher.topLeft() - altUrsprung) * alt->devicePixelRatio();
     const QPoint neuUrsprung = bildschirm->geometry().topLeft();
-    const QPointF neu =
-        QPointF(neuUrsprung) + QPointF(geraet - neuUrsprung) / bildschirm->devicePixelRatio();
-    const QRect ziel(neu.toPoint(), minimumSize());
+    const QPoint neu =
+        (QPointF(neuUrsprung) + QPointF(geraet - neuUrsprung) / bildschirm->devicePixelRatio())
+            .toPoint();
+#endif
+    const QRect ziel(neu, minimumSize());
     QMetaObject::invokeMethod(
         this,
         [this, ziel] {

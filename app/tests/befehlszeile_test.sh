@@ -72,10 +72,10 @@ for fall in "linuxfb|framebuffer device" "eglfs|DRM device" "vnc:size=0x0|keine 
     plattform=${fall%%|*} ursache=${fall#*|}
     lauf -u XDG_RUNTIME_DIR "QT_QPA_PLATFORM=$plattform" --
     status=$?
-    [ "$status" -eq 1 ] || scheitern "$plattform: exit status $status"
-    [ "$(wc -l <"$arbeit/fehler")" -eq 1 ] || scheitern "$plattform: not one line"
+    [ "$status" -eq 1 ] || vermerken "$plattform: exit status $status"
+    [ "$(wc -l <"$arbeit/fehler")" -eq 1 ] || vermerken "$plattform: not one line"
     grep -qE "^telefongebuehren: keine Anzeige erreichbar \(.*$ursache" "$arbeit/fehler" ||
-        scheitern "$plattform: the cause /$ursache/ is not named"
+        vermerken "$plattform: the cause /$ursache/ is not named"
 done
 
 # "ARGUMENTS|STATUS|STDERR|STDOUT": the exit status, the one line of standard error (an
@@ -94,16 +94,16 @@ for fall in "${faelle[@]}"; do
     # shellcheck disable=SC2086
     lauf -- $argumente
     status=$?
-    [ "$status" -eq "$soll" ] || scheitern "$argumente: exit status $status, not $soll"
+    [ "$status" -eq "$soll" ] || vermerken "$argumente: exit status $status, not $soll"
     if [ -n "$fehler_soll" ]; then
-        [ "$(wc -l <"$arbeit/fehler")" -eq 1 ] || scheitern "$argumente: not one line"
-        grep -qE -- "$fehler_soll" "$arbeit/fehler" || scheitern "$argumente: no /$fehler_soll/"
+        [ "$(wc -l <"$arbeit/fehler")" -eq 1 ] || vermerken "$argumente: not one line"
+        grep -qE -- "$fehler_soll" "$arbeit/fehler" || vermerken "$argumente: no /$fehler_soll/"
     else
-        [ -s "$arbeit/fehler" ] && scheitern "$argumente: wrote to standard error"
+        [ -s "$arbeit/fehler" ] && vermerken "$argumente: wrote to standard error"
     fi
     IFS=';' read -r -a zeilen_soll <<<"$aus_soll"
     for zeile in "${zeilen_soll[@]}"; do
-        grep -qE -- "$zeile" "$arbeit/aus" || scheitern "$argumente: no /$zeile/ in the output"
+        grep -qE -- "$zeile" "$arbeit/aus" || vermerken "$argumente: no /$zeile/ in the output"
     done
 done
 
@@ -112,8 +112,8 @@ for option in --help --version --help-all; do
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$programm" "$option" \
         >/dev/full 2>"$arbeit/fehler"
     status=$?
-    [ "$status" -ne 0 ] || scheitern "$option >/dev/full: exit status 0"
-    grep -q "Ausgabe" "$arbeit/fehler" || scheitern "$option >/dev/full: nothing said"
+    [ "$status" -ne 0 ] || vermerken "$option >/dev/full: exit status 0"
+    grep -q "Ausgabe" "$arbeit/fehler" || vermerken "$option >/dev/full: nothing said"
 done
 
 lauf QT_QPA_PLATFORM=offscreen -- --gibt-es-nicht

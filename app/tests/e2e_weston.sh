@@ -107,6 +107,10 @@ klick() {
     ok klick "$hauptfenster" "${x:?}" "${y:?}"
     sleep 0.2
 }
+# The pointer is in the window before the first click, as a user's is: with weston 14, Qt 6.8
+# takes no press that comes at once with the pointer's entry. A click on the cost line does
+# nothing.
+klick "$(mitte kosten)"
 anfrage_klicken
 ok taste 4    # 3
 ok taste 11   # 0
@@ -142,9 +146,10 @@ ok taste 28 # Yes is the default answer
 beendet "$prog" "Ende and Yes"
 
 # The program's own requests: each of its toplevel windows set the desktop id, none another.
-toplevels=$(grep -c -- '-> xdg_surface@[0-9]*\.get_toplevel(' "$arbeit/programm.log")
-richtig=$(grep -c -- "-> xdg_toplevel@[0-9]*\.set_app_id(\"$app_id\")" "$arbeit/programm.log")
-alle=$(grep -c -- '-> xdg_toplevel@[0-9]*\.set_app_id(' "$arbeit/programm.log")
+# libwayland 1.23 (Debian 13) writes an object as xdg_surface#19, before it as xdg_surface@19.
+toplevels=$(grep -c -- '-> xdg_surface[@#][0-9]*\.get_toplevel(' "$arbeit/programm.log")
+richtig=$(grep -c -- "-> xdg_toplevel[@#][0-9]*\.set_app_id(\"$app_id\")" "$arbeit/programm.log")
+alle=$(grep -c -- '-> xdg_toplevel[@#][0-9]*\.set_app_id(' "$arbeit/programm.log")
 echo "WAYLAND_DEBUG: $toplevels toplevel windows, $richtig set_app_id(\"$app_id\"), $alle set_app_id in all"
 [ "$toplevels" -ge 3 ] || scheitern "fewer than three toplevel windows (welcome, main window, question)"
 [ "$richtig" -eq "$toplevels" ] && [ "$alle" -eq "$richtig" ] ||

@@ -24,7 +24,8 @@ eigenschaft() {
 # The X11 property of the ICCCM title, which older window managers and tools read.
 icccm_titel=WM_NAME
 # titel TITLE: waits for a visible window of the program whose _NET_WM_NAME is TITLE, checks
-# that its ICCCM title reads the same and prints the window's id.
+# that its ICCCM title reads the same and prints the window's id. It runs in a command
+# substitution: its failure goes to standard error, and the caller ends too.
 titel() {
     local erwartet=$1 w i
     for ((i = 0; i < 100; i++)); do
@@ -33,7 +34,7 @@ titel() {
                 local alt
                 alt=$(eigenschaft "$w" "$icccm_titel")
                 [ "$alt" = "$erwartet" ] ||
-                    scheitern "the window \"$erwartet\" has the ICCCM title \"$alt\" ($(xprop -id "$w" "$icccm_titel"))"
+                    scheitern "the window \"$erwartet\" has the ICCCM title \"$alt\" ($(xprop -id "$w" "$icccm_titel"))" >&2
                 echo "$w"
                 return 0
             fi
@@ -44,7 +45,7 @@ titel() {
     for w in $(xdotool search --onlyvisible --pid "$prog" 2>/dev/null); do
         namen+=" \"$(eigenschaft "$w" _NET_WM_NAME)\""
     done
-    scheitern "no window \"$erwartet\" within 10 s; the program shows:${namen:- nothing}"
+    scheitern "no window \"$erwartet\" within 10 s; the program shows:${namen:- nothing}" >&2
 }
 tasten() {
     xdotool windowfocus --sync "$1" 2>/dev/null
@@ -65,16 +66,16 @@ umgebung=(env -u LANG -u LANGUAGE -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u LC_NUM
 prog=$!
 mitnehmen "$prog"
 
-w=$(titel "Telefontarife ab 1. Juli 1996")
+w=$(titel "Telefontarife ab 1. Juli 1996") || exit 1
 tasten "$w" Return
-haupt=$(titel "Telefongebühren ab 1. Juli 1996 - Alle Angaben ohne Gewähr")
+haupt=$(titel "Telefongebühren ab 1. Juli 1996 - Alle Angaben ohne Gewähr") || exit 1
 for dialog in Information Begriffe; do
     klick "$haupt" "${dialog/Information/Info}"
-    w=$(titel "$dialog")
+    w=$(titel "$dialog") || exit 1
     tasten "$w" Return
 done
 tasten "$haupt" ctrl+q
-w=$(titel "Telefongebühren")
+w=$(titel "Telefongebühren") || exit 1
 tasten "$w" Return
 beendet "$prog" "Ctrl+Q and Yes"
 if grep -i -E "locale|utf-8|gebietsschema" "$arbeit/programm.log"; then

@@ -54,8 +54,11 @@ trap 'scheitern "no end within $((dauer + 120)) s"' USR1
 mitnehmen $!
 
 xvfb_bereit 1024x768
-QT_QPA_PLATFORM=xcb timeout --kill-after=10 $((dauer + 300)) "$programm" \
-    >"$arbeit/programm.log" 2>&1 &
+# Qt 6.8 asks the desktop portal for its version as it starts, and where no answer comes (no
+# session bus here) its pending question is still allocated at the end, which LeakSanitizer
+# counts; the program uses nothing of the portal.
+QT_NO_XDG_DESKTOP_PORTAL=1 QT_QPA_PLATFORM=xcb timeout --kill-after=10 $((dauer + 300)) \
+    "$programm" >"$arbeit/programm.log" 2>&1 &
 prog=$!
 mitnehmen "$prog"
 
@@ -86,7 +89,10 @@ ox=$(wert "Absolute upper-left X" <<<"$innen") oy=$(wert "Absolute upper-left Y"
 echo "client area at $ox,$oy"
 
 read -r kx ky kw kh <<<"$(ort kosten)"
-QT_QPA_PLATFORM=xcb "$referenz" "$arbeit/referenz.png" || scheitern "no reference drawing"
+# The reference drawing is a tool of the test, whose leaks are none of the program's; Qt 6.8
+# leaves its pending question to the desktop portal behind in a process that ends this soon.
+ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb "$referenz" "$arbeit/referenz.png" ||
+    scheitern "no reference drawing"
 convert "$arbeit/referenz.png" -crop "${kw}x${kh}+$kx+$ky" +repage "$arbeit/kosten_referenz.png"
 
 # The controls, client-area pixels: name x y w h, the blanks of a name as underscores.

@@ -14,17 +14,27 @@
 #include <string.h>
 #include <unistd.h>
 
-#include <libweston-desktop/libweston-desktop.h>
 #include <libweston/libweston.h>
-#include <weston.h>
+#include <libweston/version.h>
+/* libweston 12 took libweston-desktop in and gave positions their own types. */
+#if WESTON_VERSION_MAJOR >= 12
+#include <libweston/desktop.h>
+#else
+#include <libweston-desktop/libweston-desktop.h>
+#endif
 
-/* Exported by libweston 10 for its backends, but declared only in its private headers. */
+/* Exported by libweston for its backends, but declared only in its private headers. */
 void weston_seat_init(struct weston_seat* seat, struct weston_compositor* ec,
                       const char* seat_name);
 int weston_seat_init_pointer(struct weston_seat* seat);
 int weston_seat_init_keyboard(struct weston_seat* seat, struct xkb_keymap* keymap);
+#if WESTON_VERSION_MAJOR >= 12
+void notify_motion_absolute(struct weston_seat* seat, const struct timespec* time,
+                            struct weston_coord_global pos);
+#else
 void notify_motion_absolute(struct weston_seat* seat, const struct timespec* time, double x,
                             double y);
+#endif
 void notify_button(struct weston_seat* seat, const struct timespec* time, int32_t button,
                    enum wl_pointer_button_state state);
 void notify_pointer_frame(struct weston_seat* seat);
@@ -59,7 +69,14 @@ static struct weston_view* fenster_mit_titel(struct steuerung* s, const char* an
 static void ecke(struct weston_view* view, float* x, float* y) {
     struct weston_geometry g =
         weston_desktop_surface_get_geometry(weston_surface_get_desktop_surface(view->surface));
+#if WESTON_VERSION_MAJOR >= 12
+    const struct weston_coord_global c =
+        weston_coord_surface_to_global(view, weston_coord_surface(g.x, g.y, view->surface));
+    *x = (float)c.c.x;
+    *y = (float)c.c.y;
+#else
     weston_view_to_global_float(view, (float)g.x, (float)g.y, x, y);
+#endif
 }
 
 static void liste(struct steuerung* s) {
@@ -90,7 +107,12 @@ static void klick(struct steuerung* s, struct weston_view* view, int x, int y) {
     float gx, gy;
     ecke(view, &gx, &gy);
     weston_compositor_get_time(&zeit);
+#if WESTON_VERSION_MAJOR >= 12
+    const struct weston_coord_global ziel = {{gx + x + 0.5, gy + y + 0.5}};
+    notify_motion_absolute(&s->sitz, &zeit, ziel);
+#else
     notify_motion_absolute(&s->sitz, &zeit, gx + (float)x + 0.5f, gy + (float)y + 0.5f);
+#endif
     notify_pointer_frame(&s->sitz);
     notify_button(&s->sitz, &zeit, LINKE_TASTE, WL_POINTER_BUTTON_STATE_PRESSED);
     notify_pointer_frame(&s->sitz);
@@ -173,6 +195,8 @@ static int lesen(int fd, uint32_t maske, void* daten) {
     return 0;
 }
 
+/* weston's entry to a module; its header comes with weston 10's development files only. */
+WL_EXPORT int wet_module_init(struct weston_compositor* compositor, int* argc, char* argv[]);
 WL_EXPORT int wet_module_init(struct weston_compositor* compositor, int* argc, char* argv[]) {
     (void)argc;
     (void)argv;

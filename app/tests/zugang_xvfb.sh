@@ -49,8 +49,11 @@ starten() {
     prog=$!
     mitnehmen "$prog"
 }
+# Qt 6.8's bridge names one event that Orca 48 asks for and Qt does not send, whatever the
+# program: that line alone is Qt's and Orca's.
 ohneWarnungen() {
-    ! grep -iE "accessib|fix my children" "$arbeit/programm.log" ||
+    ! grep -vxF 'qt.accessibility.atspi: Subscription string not handled: "Window:Destroy:"' \
+        "$arbeit/programm.log" | grep -iE "accessib|fix my children" ||
         scheitern "the program wrote accessibility warnings"
 }
 
@@ -99,10 +102,20 @@ gesprochen() { grep -a "SPEECH OUTPUT" "$log" 2>/dev/null | sed 's/.*SPEECH OUTP
 marke=0
 markieren() { marke=$(gesprochen | wc -l); }
 seitMarke() { gesprochen | tail -n +"$((marke + 1))"; }
-warte() { # PATTERN [SECONDS]: waits until Orca spoke an utterance matching PATTERN
+# The announcements since the mark, one a line, each as the program's text. An announcement is
+# an utterance of its own: Orca 43 speaks it as '16,68 DM.'{...} (and flat review reads a line
+# as 'text'[...]), Orca 48 as the word 'notification' and then '16,68 DM' {...}.
+ansagen() {
+    if [ "$orca_48" = ja ]; then
+        seitMarke | sed -n "/^'notification' /{n;s/^'\([^']*\)' .*/\1/p}"
+    else
+        seitMarke | sed -n "s/^'\([^']*\)\.'{.*/\1/p"
+    fi
+}
+warte() { # PATTERN [SECONDS [SOURCE]]: waits until Orca spoke an utterance matching PATTERN
     local i
     for ((i = 0; i < ${2:-10} * 10; i++)); do
-        seitMarke | grep -qE "$1" && return 0
+        "${3:-seitMarke}" | grep -qE "$1" && return 0
         sleep 0.1
     done
     echo "Orca spoke since the last step:"
@@ -110,6 +123,7 @@ warte() { # PATTERN [SECONDS]: waits until Orca spoke an utterance matching PATT
     [ "$marke" -eq 0 ] && tail -n 5 "$log"
     scheitern "Orca did not speak /$1/"
 }
+warte_ansage() { warte "^($1)\$" 10 ansagen; } # TEXT: waits for that announcement
 taste() { # KEY...: each key, then the time Orca takes for it
     local k
     for k in "$@"; do
@@ -132,21 +146,35 @@ mitnehmen "$skript"
 orca=$skript
 warte "Screen reader on" 20
 orca=$(pgrep -P "$skript" -x orca) || scheitern "Orca did not start"
+# Orca 48 counts only the items a list shows (the time windows' list shows four of its six),
+# and calls a push button a button.
+orca_version=$(orca --version 2>/dev/null | awk '{print $3; exit}')
+orca_48=nein
+[ "${orca_version%%.*}" -ge 48 ] 2>/dev/null && orca_48=ja
+if [ "$orca_48" = ja ]; then
+    liste_gesprochen="Uhrzeit List with 4 items"
+    knopf_gesprochen="Start button"
+else
+    liste_gesprochen="List with 6 items"
+    knopf_gesprochen="Start push button"
+fi
 mitnehmen "$orca"
 starten
 warte "Telefontarife ab 1. Juli 1996 dialog" 20
 markieren
 xdotool key Return
-# No window manager gives the main window the focus: give it as one would.
+# No window manager gives the main window the focus: give it as one would, once Orca has
+# taken the key. Orca 48 looks for the focus itself as it presents a key, and says nothing of
+# what it finds there.
 fenster=$(wait_for_window "$prog" 10 "Alle Angaben ohne") || scheitern "no main window"
+warte "^'return ?'"
+sleep 0.5
 xdotool windowfocus --sync "$fenster"
 warte "Alle Angaben ohne Gewähr frame"
 # The focus starts on the day types.
 warte "Werktage"
-# An announcement is an utterance of its own, such as '16,68 DM.'{...}; flat review reads a
-# line as 'text'[...]. None while the welcome dialog is in front, nor as the window appears.
-ansage="^'[^']*'\{"
-seitMarke | grep -E "$ansage" | grep -qE "DM|Stoppuhr" && scheitern "an announcement before any request"
+# No announcement while the welcome dialog is in front, nor as the window appears.
+ansagen | grep -qE "DM|Stoppuhr" && scheitern "an announcement before any request"
 
 # A request by keyboard alone, in the order of the Tab stops: Werktage, 30 minutes,
 # Region 200 (the arrows choose), "1) 9-12 Uhr" (the first Down).
@@ -161,11 +189,11 @@ warte "Zone"
 taste Down Down
 warte "Region 200"
 taste Tab
-warte "List with 6 items"
+warte "$liste_gesprochen"
 markieren
 taste Down
 warte "1\) 9-12 Uhr"
-warte "^'16,68 DM\.'\{"
+warte_ansage "16,68 DM"
 sleep 1
 [ "$(seitMarke | grep -c "16,68 DM")" -eq 1 ] || scheitern "16,68 DM not spoken exactly once"
 
@@ -175,16 +203,16 @@ warte "Region 200"
 markieren
 taste Up
 warte "Region 50"
-warte "^'8,40 DM\.'\{"
+warte_ansage "8,40 DM"
 seitMarke | grep -q "16,68 DM" && scheitern "the old cost spoken again after the zone change"
 
 # The stopwatch: Start says so, the running figures are not spoken but read in flat review,
 # Stop tells where it stood.
 markieren
 taste Tab Tab space
-warte "^'Stoppuhr gestartet\.'\{"
+warte_ansage "Stoppuhr gestartet"
 sleep 2.2
-seitMarke | grep -E "$ansage" | grep -q " S\." && scheitern "the running stopwatch announced"
+ansagen | grep -q " S\." && scheitern "the running stopwatch announced"
 # Flat review, line by line upwards from the focus on Stop, to the stopwatch's two lines.
 markieren
 for _ in $(seq 10); do
@@ -196,10 +224,10 @@ warte "[0-9]+ M\. [0-9]+ S\."
 warte "'[^']*0,[0-9][0-9] DM"
 markieren
 taste space
-warte "^'Stoppuhr angehalten bei [0-9]+ M\. [0-9]+ S\., 0,[0-9][0-9] DM\.'\{"
+warte_ansage "Stoppuhr angehalten bei [0-9]+ M\. [0-9]+ S\., 0,[0-9][0-9] DM"
 # The focus went back to "Start"; from there back into the duration field, which holds 30
 # now: announced with its label as well.
-warte "Start push button"
+warte "$knopf_gesprochen"
 markieren
 taste shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
 warte "^'Dauer in Minuten: +text"

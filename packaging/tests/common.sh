@@ -90,10 +90,39 @@ check_tree() {
   done < <(icon_files "$build")
   [ -n "$(icon_files "$build")" ] || echo "NOTE: the build has made no icons yet; none checked"
   # Also checks that the metainfo's launchable names a desktop entry of the tree.
-  appstreamcli validate-tree --no-net --strict "$usr" >"$SCRATCH/tree.log" 2>&1 || {
-    cat "$SCRATCH/tree.log" >&2
-    fail "appstreamcli validate-tree on the installed tree"
-  }
+  appstream_pruefen validate-tree "$usr"
+}
+
+# appstream_pruefen validate|validate-tree PATH: appstreamcli validates PATH strictly and
+# reports no issue beyond the one each validator has of the metainfo for a reason of its own,
+# checked by tag and hint:
+# - AppStream 1.0 wants a homepage (url-homepage-missing). The program has none, and an
+#   invented address would send software centres' users nowhere.
+# - AppStream 0.16 (Debian 12) does not know the developer element yet (unknown-tag), which 1.0
+#   asks for in place of developer_name; it reads the rest of the file as before.
+# Pedantic notes (the upper-case letters of the reverse-DNS id) are not issues.
+appstream_pruefen() {
+  local bericht=$SCRATCH/appstream-$1.yaml validator erwartet befunde
+  command -v appstreamcli >/dev/null || fail "appstreamcli is missing (scripts/setup.sh installs it)"
+  appstreamcli "$1" --no-net --strict --format yaml "$2" >"$bericht" 2>&1 || true
+  validator=$(sed -n 's/^Validator: *//p' "$bericht" | head -n1)
+  [ -n "$validator" ] || fail "appstreamcli $1 gave no report: $(cat "$bericht")"
+  # One line per issue: SEVERITY TAG HINT.
+  befunde=$(awk '/^- tag:/ { if (tag != "") print schwere, tag, hinweis; tag = $3; schwere = ""; hinweis = "" }
+                 /^  severity:/ { schwere = $2 }
+                 /^  hint:/ { hinweis = $2 }
+                 END { if (tag != "") print schwere, tag, hinweis }' "$bericht" |
+    grep -v '^pedantic ' | sort || true)
+  if [ "${validator%%.*}" -ge 1 ]; then
+    erwartet="warning url-homepage-missing "
+  else
+    erwartet="info unknown-tag developer"
+  fi
+  if [ "$befunde" != "$erwartet" ]; then
+    cat "$bericht" >&2
+    fail "appstreamcli $validator $1: the issues are '${befunde//$'\n'/;}', not '$erwartet'"
+  fi
+  echo "appstreamcli $validator $1: only '$erwartet'"
 }
 
 # build_deb BUILD_DIR: builds the Debian package into the scratch directory (so the build tree's

@@ -19,10 +19,13 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = utils ] || fail "Section is '$(field Section)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer field"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
-# dpkg-shlibdeps must have found the Qt and C++ libraries the binary links.
+# dpkg-shlibdeps must have found the Qt and C++ libraries the binary links. One of the names
+# each: Debian 13 renamed Qt Core's package for its 64-bit time_t.
 field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' >"$SCRATCH/depends"
-for lib in libqt6widgets6 libqt6core6 libstdc++6 libc6; do
-  grep -qxF "$lib" "$SCRATCH/depends" || fail "Depends lacks $lib: $(field Depends)"
+for libs in libqt6widgets6 "libqt6core6 libqt6core6t64" libstdc++6 libc6; do
+  namen=()
+  for lib in $libs; do namen+=(-e "$lib"); done
+  grep -qxF "${namen[@]}" "$SCRATCH/depends" || fail "Depends lacks $libs: $(field Depends)"
 done
 field Description | sed -n 2p | grep -q . || fail "the Description has no extended text"
 

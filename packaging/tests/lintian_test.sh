@@ -12,7 +12,7 @@ make_scratch
 build_deb "$build"
 
 status=0
-lintian --display-info --pedantic --fail-on error,warning "$DEB" >"$SCRATCH/lintian.log" 2>&1 ||
+"$here/../../scripts/lintian.sh" --display-info --pedantic "$DEB" >"$SCRATCH/lintian.log" 2>&1 ||
   status=$?
 grep -v '^running with root privileges' "$SCRATCH/lintian.log" || true
 [ "$status" -eq 0 ] || fail "lintian reports errors or warnings (status $status)"

@@ -17,7 +17,9 @@ case $program in
 esac
 
 make_scratch
-LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 "$page" >"$SCRATCH/page.raw" \
+# Bold and underline as overstrikes, which col takes out: groff 1.23's grotty writes escape
+# sequences instead unless told.
+LC_ALL=C.UTF-8 GROFF_NO_SGR=1 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 "$page" >"$SCRATCH/page.raw" \
   2>"$SCRATCH/warnings.txt" || fail "man cannot render $page"
 col -bx <"$SCRATCH/page.raw" | tr -s " " >"$SCRATCH/page.txt"
 if [ -s "$SCRATCH/warnings.txt" ]; then

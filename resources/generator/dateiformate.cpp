@@ -53,18 +53,19 @@ void dib(Bytes& b, const Raster& r, int bitsProPixel, std::uint32_t hoeheImKopf)
     const std::uint32_t zeile = zeilenlaenge(r.breite(), bitsProPixel);
     infokopf(b, r, bitsProPixel, hoeheImKopf, 0, zeile * static_cast<std::uint32_t>(r.hoehe()));
     for (int y = r.hoehe() - 1; y >= 0; --y) {
-        Bytes reihe(zeile, 0);
+        // Each row goes straight into the file, padded with zeros to its length.
+        const std::size_t anfang = b.size();
+        b.resize(anfang + zeile, 0);
         for (int x = 0; x < r.breite(); ++x) {
             const auto index = static_cast<unsigned char>(r.pixel(x, y));
             const auto stelle = static_cast<std::size_t>(x);
             if (bitsProPixel == 8) {
-                reihe[stelle] = index;
+                b[anfang + stelle] = index;
             } else {
-                reihe[stelle / 2] |=
+                b[anfang + stelle / 2] |=
                     static_cast<unsigned char>(stelle % 2 == 0 ? index << 4 : index);
             }
         }
-        b.insert(b.end(), reihe.begin(), reihe.end());
     }
 }
 

@@ -64,6 +64,9 @@ bool texteVollstaendig() {
 int main(int argc, char** argv) {
     // The faces are read from their files; no screen is needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Nothing here depends on the locale; a UTF-8 one keeps Qt from remarking on the build
+    // machine's (LANG unset, say).
+    qputenv("LC_ALL", "C.UTF-8");
     QGuiApplication qt(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: bildgenerator <output directory> <icon theme directory>\n");
