@@ -43,9 +43,13 @@ ausfuehren wineboot -i || scheitern "no Wine prefix"
 ausfuehren "$(windows_pfad "$installer")" /S || scheitern "the installer failed"
 ordner="$WINEPREFIX/drive_c/Program Files/Telefongebühren"
 for datei in bin/telefongebuehren.exe bin/Qt6Widgets.dll bin/platforms/qwindows.dll \
-    bin/styles/qwindowsvistastyle.dll bin/libstdc++-6.dll Uninstall.exe; do
+    bin/libstdc++-6.dll Uninstall.exe; do
     [ -f "$ordner/$datei" ] || scheitern "not installed: $datei"
 done
+# Without its style plugin the program would still start, in Qt's plain Windows style. From
+# Qt 6.7 the Vista style comes in the plugin of the modern Windows styles.
+[ -f "$ordner/bin/styles/qwindowsvistastyle.dll" ] || [ -f "$ordner/bin/styles/qmodernwindowsstyle.dll" ] ||
+    scheitern "not installed: the Vista style (bin/styles/qwindowsvistastyle.dll or qmodernwindowsstyle.dll)"
 eintrag=$(startmenue | grep -i '\.lnk$' | head -1)
 [ -n "$eintrag" ] || scheitern "no Start-menu entry"
 echo "installed $(find "$ordner" -type f | wc -l) files, $(du -sk "$ordner" | cut -f1) KiB; Start menu: ${eintrag#"$WINEPREFIX/drive_c/"}"
