@@ -40,6 +40,12 @@ optionen=(
   -DFEATURE_splashscreen=OFF -DFEATURE_fontcombobox=OFF -DFEATURE_syntaxhighlighter=OFF
   -DFEATURE_datawidgetmapper=OFF -DFEATURE_errormessage=OFF
 )
+# From Qt 6.5 on, Qt compiles its sources in batches of files (a unity build), which takes a
+# good part off the build's time.
+case "$version" in
+6.[0-4].*) ;;
+*) optionen+=(-DQT_UNITY_BUILD=ON) ;;
+esac
 schluessel="$( (echo "$version"; printf '%s\n' "${optionen[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)"
 prefix="$cache/qt6-windows-${version%%+*}-$schluessel"
 
