@@ -56,15 +56,29 @@ echo "installed $(find "$ordner" -type f | wc -l) files, $(du -sk "$ordner" | cu
 "$wine" reg query "$schluessel" /v DisplayName </dev/null 2>/dev/null | tr -d '\r' | grep -q Telefongeb ||
     scheitern "no uninstall key $schluessel"
 
-# The program from its Start-menu entry; start passes on its exit status.
-"$wine" start /wait /unix "$eintrag" </dev/null >"$arbeit/programm.log" 2>&1 &
+# The welcome dialog closed, the main window up.
+bis_zum_hauptfenster() {
+    warte_auf_fenster "Telefontarife" >/dev/null || scheitern "the installed program shows no welcome dialog ($1)"
+    taste "Telefontarife" Return || scheitern "no welcome dialog to close ($1)"
+    fenster=$(warte_auf_fenster "Telefongebühren") || scheitern "the installed program shows no main window ($1)"
+    sleep 1
+    fenster_ecke "$fenster" || scheitern "no window $fenster ($1)"
+}
+# The program from its Start-menu entry. Wine 10's start passes on no exit status of a program
+# started through a link (it returns 4 whatever the program returned), so start returns at once
+# and the program must leave the prefix after "Ende" and "Ja".
+"$wine" start /unix "$eintrag" </dev/null >"$arbeit/programm.log" 2>&1 &
 prog=$!
 mitnehmen "$prog"
-warte_auf_fenster "Telefontarife" >/dev/null || scheitern "the installed program shows no welcome dialog"
-taste "Telefontarife" Return || scheitern "no welcome dialog to close"
-fenster=$(warte_auf_fenster "Telefongebühren") || scheitern "the installed program shows no main window"
-sleep 1
-fenster_ecke "$fenster" || scheitern "no window $fenster"
+bis_zum_hauptfenster "from the Start menu"
+beenden "$prog"
+timeout 60 /usr/lib/wine/wineserver -w || scheitern "the program from the Start menu did not end after Ende and Ja"
+# Its exit status from the installed program itself, which still finds nothing but its folder
+# to load DLLs from.
+"$wine" "$ordner/bin/telefongebuehren.exe" </dev/null >>"$arbeit/programm.log" 2>&1 &
+prog=$!
+mitnehmen "$prog"
+bis_zum_hauptfenster "bin/telefongebuehren.exe"
 beenden "$prog"
 /usr/lib/wine/wineserver -w
 
