@@ -30,6 +30,16 @@ foreach(o ${ordner})
 endforeach()
 list(JOIN TG_WINEPATH ";" TG_WINEPATH)
 
+# The tests' offscreen platform reads its fonts from one folder: where the release keeps the
+# Liberation faces (Debian 12 in liberation2, Debian 13 in liberation).
+find_path(TG_LIBERATION_ORDNER LiberationSerif-Regular.ttf
+          PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation
+          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT TG_LIBERATION_ORDNER)
+  message(FATAL_ERROR "LiberationSerif-Regular.ttf not found: install fonts-liberation2 (scripts/setup.sh)")
+endif()
+string(REPLACE "/" "\\" TG_WINE_SCHRIFTEN "Z:${TG_LIBERATION_ORDNER}")
+
 set(TG_WINE_PREFIX ${PROJECT_BINARY_DIR}/wine)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/wine.sh.in ${PROJECT_BINARY_DIR}/wine.sh @ONLY
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE

@@ -3,7 +3,12 @@
 # windeployqt, so the list is kept here; the installer test runs the installed program with
 # nothing else on its DLL path, which fails when an entry is missing.
 set(TG_QT_DLLS Core Gui Widgets)
-set(TG_QT_PLUGINS platforms/qwindows styles/qwindowsvistastyle)
+# Qt 6.7 put the Vista style into one plugin with the Windows 11 style.
+if(EXISTS ${TG_QT_PREFIX}/plugins/styles/qmodernwindowsstyle.dll)
+  set(TG_QT_PLUGINS platforms/qwindows styles/qmodernwindowsstyle)
+else()
+  set(TG_QT_PLUGINS platforms/qwindows styles/qwindowsvistastyle)
+endif()
 
 foreach(modul ${TG_QT_DLLS})
   install(FILES ${TG_QT_BIN}/Qt6${modul}.dll DESTINATION ${CMAKE_INSTALL_BINDIR})

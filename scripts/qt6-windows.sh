@@ -22,7 +22,30 @@ optionen=(
   -DFEATURE_dynamicgl=OFF
   # Debian's source leaves out wintab.h.
   -DFEATURE_tabletevent=OFF
+  # Only what the program and its tests link and load is built: Core, Gui, Widgets and Test,
+  # the windows and offscreen platforms and the style. The program reads its pictures itself,
+  # so no image plugin; no Direct2D platform, no Vulkan, no Markdown, no PDF, no tray icon, and
+  # none of the widgets and dialogs it never shows. Direct2D itself stays: Qt 6.8's DirectWrite
+  # fonts do not build without it; only its 1.1 interface builds the platform. The graphics view
+  # and the command link button stay too: Qt 6.8's Windows 11 style draws shadows with the view's
+  # effects and includes the button's header.
+  -DFEATURE_direct2d1_1=OFF -DFEATURE_vulkan=OFF
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_movie=OFF
+  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_pdf=OFF
+  -DFEATURE_systemtrayicon=OFF
+  -DFEATURE_mdiarea=OFF -DFEATURE_calendarwidget=OFF
+  -DFEATURE_datetimeedit=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF
+  -DFEATURE_filedialog=OFF -DFEATURE_wizard=OFF -DFEATURE_undoview=OFF -DFEATURE_columnview=OFF
+  -DFEATURE_keysequenceedit=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF
+  -DFEATURE_splashscreen=OFF -DFEATURE_fontcombobox=OFF -DFEATURE_syntaxhighlighter=OFF
+  -DFEATURE_datawidgetmapper=OFF -DFEATURE_errormessage=OFF
 )
+# From Qt 6.5 on, Qt compiles its sources in batches of files (a unity build), which takes a
+# good part off the build's time.
+case "$version" in
+6.[0-4].*) ;;
+*) optionen+=(-DQT_UNITY_BUILD=ON) ;;
+esac
 schluessel="$( (echo "$version"; printf '%s\n' "${optionen[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)"
 prefix="$cache/qt6-windows-${version%%+*}-$schluessel"
 

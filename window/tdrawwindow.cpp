@@ -218,6 +218,9 @@ bool TDrawWindow::CanClose() {
         }
     });
     box->open();
+    // Qt 6.8 for the web makes the box active before it is visible, and Qt then passes the
+    // focus on from the still hidden default button to "Nein": "Ja" takes it back.
+    box->defaultButton()->setFocus(Qt::OtherFocusReason);
     return false;
 #else
     QMessageBox box(QMessageBox::Question, "Telefongebühren", "Programm beenden",

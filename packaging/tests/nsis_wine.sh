@@ -42,10 +42,14 @@ ausfuehren wineboot -i || scheitern "no Wine prefix"
 
 ausfuehren "$(windows_pfad "$installer")" /S || scheitern "the installer failed"
 ordner="$WINEPREFIX/drive_c/Program Files/Telefongebühren"
-for datei in bin/telefongebuehren.exe bin/telefonkosten.exe bin/Qt6Widgets.dll bin/platforms/qwindows.dll \
-    bin/styles/qwindowsvistastyle.dll bin/libstdc++-6.dll Uninstall.exe; do
+for datei in bin/telefongebuehren.exe bin/telefonkosten.exe bin/Qt6Widgets.dll \
+    bin/platforms/qwindows.dll bin/libstdc++-6.dll Uninstall.exe; do
     [ -f "$ordner/$datei" ] || scheitern "not installed: $datei"
 done
+# Without its style plugin the program would still start, in Qt's plain Windows style. From
+# Qt 6.7 the Vista style comes in the plugin of the modern Windows styles.
+[ -f "$ordner/bin/styles/qwindowsvistastyle.dll" ] || [ -f "$ordner/bin/styles/qmodernwindowsstyle.dll" ] ||
+    scheitern "not installed: the Vista style (bin/styles/qwindowsvistastyle.dll or qmodernwindowsstyle.dll)"
 eintrag=$(startmenue | grep -i '\.lnk$' | head -1)
 [ -n "$eintrag" ] || scheitern "no Start-menu entry"
 echo "installed $(find "$ordner" -type f | wc -l) files, $(du -sk "$ordner" | cut -f1) KiB; Start menu: ${eintrag#"$WINEPREFIX/drive_c/"}"
@@ -57,15 +61,29 @@ kosten=$("$wine" "$ordner/bin/telefonkosten.exe" --tagesart werktage --zeit 1 --
     --minuten 30 </dev/null 2>>"$arbeit/wine.log")
 [ "$kosten" = "16,68 DM" ] || scheitern "the installed telefonkosten.exe printed '$kosten'"
 
-# The program from its Start-menu entry; start passes on its exit status.
-"$wine" start /wait /unix "$eintrag" </dev/null >"$arbeit/programm.log" 2>&1 &
+# The welcome dialog closed, the main window up.
+bis_zum_hauptfenster() {
+    warte_auf_fenster "Telefontarife" >/dev/null || scheitern "the installed program shows no welcome dialog ($1)"
+    taste "Telefontarife" Return || scheitern "no welcome dialog to close ($1)"
+    fenster=$(warte_auf_fenster "Telefongebühren") || scheitern "the installed program shows no main window ($1)"
+    sleep 1
+    fenster_ecke "$fenster" || scheitern "no window $fenster ($1)"
+}
+# The program from its Start-menu entry. Wine 10's start passes on no exit status of a program
+# started through a link (it returns 4 whatever the program returned), so start returns at once
+# and the program must leave the prefix after "Ende" and "Ja".
+"$wine" start /unix "$eintrag" </dev/null >"$arbeit/programm.log" 2>&1 &
 prog=$!
 mitnehmen "$prog"
-warte_auf_fenster "Telefontarife" >/dev/null || scheitern "the installed program shows no welcome dialog"
-taste "Telefontarife" Return || scheitern "no welcome dialog to close"
-fenster=$(warte_auf_fenster "Telefongebühren") || scheitern "the installed program shows no main window"
-sleep 1
-fenster_ecke "$fenster" || scheitern "no window $fenster"
+bis_zum_hauptfenster "from the Start menu"
+beenden "$prog"
+timeout 60 /usr/lib/wine/wineserver -w || scheitern "the program from the Start menu did not end after Ende and Ja"
+# Its exit status from the installed program itself, which still finds nothing but its folder
+# to load DLLs from.
+"$wine" "$ordner/bin/telefongebuehren.exe" </dev/null >>"$arbeit/programm.log" 2>&1 &
+prog=$!
+mitnehmen "$prog"
+bis_zum_hauptfenster "bin/telefongebuehren.exe"
 beenden "$prog"
 /usr/lib/wine/wineserver -w
 
