@@ -102,8 +102,24 @@ class Firefox(Sitzung):
                 scheitern(f"waited {frist} s in vain for '{text}'; reports: {self.meldungen}")
             self._empfangen(min(0.1, ende - time.monotonic()))
 
+    def auswerten(self, ausdruck):
+        r = self.rufen("script.evaluate", expression=ausdruck, awaitPromise=True,
+                       target={"context": self.kontext})
+        if r.get("type") != "success":
+            scheitern(f"{ausdruck}: {r}")
+        return r["result"].get("value")
+
+    def leinwand(self):
+        """The program's canvas on the page as drawn: left, top, width, height."""
+        r = self.auswerten("JSON.stringify(document.getElementById('programm')"
+                           ".getBoundingClientRect())")
+        r = json.loads(r)
+        return r["left"], r["top"], r["width"], r["height"]
+
     def klick(self, punkt):
-        x, y = punkt
+        links, oben, breite, _ = self.leinwand()
+        x = round(links + punkt[0] * breite / 640)
+        y = round(oben + punkt[1] * breite / 640)
         self.rufen("input.performActions", context=self.kontext, actions=[{
             "type": "pointer", "id": "maus", "parameters": {"pointerType": "mouse"},
             "actions": [{"type": "pointerMove", "x": x, "y": y},
@@ -122,8 +138,10 @@ class Firefox(Sitzung):
             self.ruhen(0.15)
 
     def bildschirm(self, datei):
+        links, oben, breite, hoehe = self.leinwand()
         r = self.rufen("browsingContext.captureScreenshot", context=self.kontext,
-                       clip={"type": "box", "x": 0, "y": 0, "width": 640, "height": 480})
+                       clip={"type": "box", "x": links, "y": oben, "width": breite,
+                             "height": hoehe})
         return self._bild_speichern(r, datei)
 
 
