@@ -6,6 +6,7 @@ Usage: chromium_test.py CASE PAGE_FOLDER TOOLS_FOLDER WORK_FOLDER"""
 
 import os
 import re
+import shutil
 import subprocess
 import sys
 
@@ -172,10 +173,10 @@ def ende(seite, w, arbeit):
         b.warte_auf_meldung("beendet")
         sichtbar = b.auswerten(
             "getComputedStyle(document.getElementById('beendet')).display + ' ' + "
-            "getComputedStyle(document.getElementById('programm')).display + ' ' + "
+            "getComputedStyle(document.getElementById('programm')).visibility + ' ' + "
             "document.getElementById('beendet').innerText")
         print(f"after Ja: {sichtbar!r}")
-        if not sichtbar.startswith("block none") or "beendet" not in sichtbar \
+        if not sichtbar.startswith("block hidden") or "beendet" not in sichtbar \
                 or "Neu starten" not in sichtbar:
             scheitern(f"the page does not say that the program ended: {sichtbar!r}")
         # Starting again loads the program anew, with its welcome dialog.
@@ -328,10 +329,11 @@ def warnung_webaudio(seite, w, arbeit):
 
 # The screens the page is tried on: CSS pixels, device ratio, touch, the page's own CSS zoom,
 # and how wide the window is then drawn, in CSS pixels: the design's 640, scaled down to the
-# narrow phone's width (in pixels that divide by 4), and under a CSS zoom as without it.
+# narrow phone's width (where the faces' 20 pixels come to whole device pixels), and under a
+# CSS zoom as without it.
 BILDSCHIRME = {
     "telefon": dict(breite=375, hoehe=667, verhaeltnis=2, beruehrung=True, zoom=1,
-                    gezeichnet=372),
+                    gezeichnet=368),
     "breit_1": dict(breite=1280, hoehe=800, verhaeltnis=1, beruehrung=False, zoom=1,
                     gezeichnet=640),
     "breit_1_5": dict(breite=1280, hoehe=800, verhaeltnis=1.5, beruehrung=False, zoom=1,
@@ -590,6 +592,86 @@ def hindernis(fall):
     return pruefen
 
 
+def behalten(b):
+    """Waits until the service worker runs the page and keeps its files; returns the names of
+    its caches."""
+    b.warten(lambda: b.auswerten("navigator.serviceWorker.ready.then((r) => !!r.active && "
+                                 "r.active.state === 'activated' && "
+                                 "!!navigator.serviceWorker.controller)", warten=True),
+             30, "the service worker")
+    return b.auswerten("caches.keys()", warten=True)
+
+
+def offline(seite, w, arbeit):
+    """Visited once; then the server gone and the browser offline: a reload runs the program,
+    and the request reads 16,68 DM."""
+    with Chromium() as b:
+        with server(seite) as adresse:
+            b.programm_starten(adresse)
+            print(f"caches: {behalten(b)}")
+        b.rufen("Network.enable")
+        b.rufen("Network.emulateNetworkConditions", offline=True, latency=0,
+                downloadThroughput=-1, uploadThroughput=-1)
+        b.ereignisse.clear()
+        b.programm_starten(adresse)
+        willkommen_schliessen(b)
+        for punkt in w.anfrageorte():
+            b.klick(punkt)
+        b.tippen("30")
+        b.ruhen(0.3)
+        kosten_pruefen(b, w, arbeit, "offline")
+
+
+def version_anlegen(quelle, ziel, neu):
+    """The page in QUELLE as a new version in ZIEL: the program's files under the names a new
+    build's content would give them (the hash NEU), the page and the service worker naming
+    those."""
+    shutil.rmtree(ziel, ignore_errors=True)
+    shutil.copytree(quelle, ziel)
+    alt = re.search(r"telefongebuehren\.([0-9a-f]{12})\.wasm", " ".join(os.listdir(ziel)))[1]
+    for name in os.listdir(ziel):
+        if alt in name:
+            os.rename(os.path.join(ziel, name), os.path.join(ziel, name.replace(alt, neu)))
+    for name in ("index.html", "dienst.js"):
+        pfad = os.path.join(ziel, name)
+        text = open(pfad).read().replace(alt, neu)
+        text = text.replace('const VERSION = "telefongebuehren-',
+                            f'const VERSION = "telefongebuehren-{neu}-')
+        open(pfad, "w").write(text)
+        for endung in (".br", ".gz"):
+            os.remove(pfad + endung)
+    return alt
+
+
+def neue_version(seite, w, arbeit):
+    """Version 1 loaded and kept; version 2 served; a reload fetches and runs only version 2's
+    files, and its cache replaces version 1's."""
+    ordner = os.path.join(arbeit, "server")
+    version_anlegen(seite, ordner, "111111111111")
+    with Chromium() as b, server(ordner) as adresse:
+        b.rufen("Network.enable")
+        b.programm_starten(adresse)
+        vorher = behalten(b)
+        version_anlegen(seite, ordner, "222222222222")
+        b.ereignisse.clear()
+        b.programm_starten(adresse)
+        geholt = [e["params"]["request"]["url"] for e in b.ereignisse
+                  if e["method"] == "Network.requestWillBeSent"]
+        programm = b.auswerten("programm")
+        b.ruhen(1.0)
+        nachher = b.warten(lambda: (lambda k: k if len(k) == 1 and "222222222222" in k[0]
+                                    else None)(b.auswerten("caches.keys()", warten=True)),
+                           30, "version 2's cache alone")
+        print(f"version 1 kept in {vorher}; the reload fetched {geholt}; runs {programm}; "
+              f"kept now: {nachher}")
+        if programm != "telefongebuehren.222222222222":
+            scheitern(f"after the reload the page runs {programm}")
+        if any("111111111111" in a for a in geholt):
+            scheitern(f"the reload fetched a file of version 1: {geholt}")
+        if not any(a.endswith("telefongebuehren.222222222222.wasm") for a in geholt):
+            scheitern(f"the reload did not fetch version 2's program: {geholt}")
+
+
 def seite_pruefen(seite, w, arbeit):
     """The page's title, language and icon."""
     with server(seite) as adresse, Chromium() as b:
@@ -616,6 +698,8 @@ FAELLE = {
     "warnung_webaudio": warnung_webaudio,
     "warnung_ende": warnung_ende,
     "zugang": zugang,
+    "offline": offline,
+    "neue_version": neue_version,
     **{f"bildschirm_{fall}": bildschirm_pruefen(fall) for fall in BILDSCHIRME},
     **{f"warnung_gefroren_{fall}": warnung_gefroren(fall) for fall in GEFRIERFAELLE},
     **{f"hindernis_{fall}": hindernis(fall) for fall in HINDERNISSE},

@@ -38,7 +38,9 @@ def main():
     seite, konfiguration, readme, arbeit = sys.argv[1:]
     os.makedirs(arbeit, exist_ok=True)
     server = open(konfiguration).read()
-    if server.strip() not in open(readme).read():
+    # As README shows it, as a code block.
+    eingerueckt = "\n".join("    " + z if z else "" for z in server.strip().split("\n"))
+    if eingerueckt not in open(readme).read():
         print("FAIL: README does not give web/nginx.conf as it is")
         return 1
     port = freier_port()
