@@ -12,6 +12,7 @@
 #include <emscripten.h>
 #include <emscripten/bind.h>
 
+#include "programmsymbol.h"
 #include "tasten.h"
 #include "zugangsspiegel.h"
 
@@ -86,6 +87,9 @@ void einrichten() {
     }
     // The controls' face, as Qt's own default font is not built in.
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans")));
+    // The page draws every window's title bar: the dialogs' too show the program's icon (the
+    // frame's resource), not Qt's.
+    QApplication::setWindowIcon(gezeichnetesSymbol(3));
     qApp->installEventFilter(new Fensterbeobachter(qApp));
     tastenzielVerfolgen();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)

@@ -2,7 +2,8 @@
 """The program in Firefox ESR on a private Xvfb display (headless Firefox has no WebGL, which
 Qt paints through), driven through WebDriver BiDi: the welcome dialog, then the request
 "Werktage", "1) 9-12 Uhr", "Region 200", 30 by clicks, read from the page's pixels.
-Usage: firefox_test.py anfrage PAGE_FOLDER TOOLS_FOLDER WORK_FOLDER"""
+and, visited once, offline with the server gone.
+Usage: firefox_test.py {anfrage,offline} PAGE_FOLDER TOOLS_FOLDER WORK_FOLDER"""
 
 import contextlib
 import json
@@ -145,28 +146,54 @@ class Firefox(Sitzung):
         return self._bild_speichern(r, datei)
 
 
+def starten(b, adresse):
+    b.meldungen.clear()
+    b.rufen("browsingContext.navigate", context=b.kontext, url=adresse, wait="complete")
+    b.warte_auf_meldung("gezeigt " + WILLKOMMEN)
+    b.warte_auf_meldung("aktiv " + WILLKOMMEN)
+    if any(m.startswith("gezeigt " + HAUPTFENSTER) for m in b.meldungen):
+        scheitern("the main window came with the welcome dialog")
+    b.ruhen(0.5)
+
+
+def anfragen(b, w, arbeit, name):
+    b.taste("Return")
+    b.warte_auf_meldung("gezeigt " + HAUPTFENSTER)
+    b.warte_auf_meldung("aktiv " + HAUPTFENSTER)
+    b.ruhen(0.5)
+    for punkt in w.anfrageorte():
+        b.klick(punkt)
+    b.taste("3", "0")
+    b.ruhen(0.5)
+    bild = b.bildschirm(os.path.join(arbeit, name + ".png"))
+    gelesen = w.lesen(bild)["kosten"]
+    print(f"Firefox, {name}: the cost line reads {gelesen}")
+    if gelesen != "16,68 DM":
+        scheitern(f"in Firefox ({name}) the cost line reads '{gelesen}', not 16,68 DM")
+
+
 def anfrage(seite, w, arbeit):
     with xvfb(arbeit) as display, server(seite) as adresse, Firefox(display, arbeit) as b:
-        b.rufen("browsingContext.navigate", context=b.kontext, url=adresse, wait="complete")
-        b.warte_auf_meldung("gezeigt " + WILLKOMMEN)
-        b.warte_auf_meldung("aktiv " + WILLKOMMEN)
-        if any(m.startswith("gezeigt " + HAUPTFENSTER) for m in b.meldungen):
-            scheitern("the main window came with the welcome dialog")
-        b.ruhen(0.5)
-        b.taste("Return")
-        b.warte_auf_meldung("gezeigt " + HAUPTFENSTER)
-        b.warte_auf_meldung("aktiv " + HAUPTFENSTER)
-        b.ruhen(0.5)
-        for punkt in w.anfrageorte():
-            b.klick(punkt)
-        b.taste("3", "0")
-        b.ruhen(0.5)
-        bild = b.bildschirm(os.path.join(arbeit, "firefox.png"))
-        gelesen = w.lesen(bild)["kosten"]
-        print(f"Firefox: the cost line reads {gelesen}")
-        if gelesen != "16,68 DM":
-            scheitern(f"in Firefox the cost line reads '{gelesen}', not 16,68 DM")
+        starten(b, adresse)
+        anfragen(b, w, arbeit, "firefox")
+
+
+def offline(seite, w, arbeit):
+    """Visited once, the service worker keeping the files; then the server gone: a reload
+    runs the program, and the request reads 16,68 DM."""
+    with xvfb(arbeit) as display, Firefox(display, arbeit) as b:
+        with server(seite) as adresse:
+            starten(b, adresse)
+            ende = time.monotonic() + 30
+            while not b.auswerten("navigator.serviceWorker.ready.then((r) => !!r.active && "
+                                  "r.active.state === 'activated' && "
+                                  "!!navigator.serviceWorker.controller)"):
+                if time.monotonic() > ende:
+                    scheitern("the service worker did not take over the page")
+                b.ruhen(0.2)
+        starten(b, adresse)
+        anfragen(b, w, arbeit, "firefox_offline")
 
 
 if __name__ == "__main__":
-    sys.exit(hauptprogramm({"anfrage": anfrage}))
+    sys.exit(hauptprogramm({"anfrage": anfrage, "offline": offline}))
