@@ -77,7 +77,8 @@ void ereignis(QAccessibleEvent* e) {
 void Zugangsspiegel::einrichten() {
     // Qt's events for assistive technology come only while its layer is active; without a
     // bridge for the web they come here.
-    QPlatformAccessibility* schicht = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QPlatformAccessibility* schicht =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
     if (!schicht) {
         return;
     }
@@ -89,7 +90,8 @@ void Zugangsspiegel::einrichten() {
 void Zugangsspiegel::vormerken() {
     // Many changes in one event are sent once, when it is done.
     if (!std::exchange(vorgemerkt, true)) {
-        QMetaObject::invokeMethod(this, [this] { spiegeln(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { spiegeln(); }, Qt::QueuedConnection);
     }
 }
 
@@ -143,9 +145,9 @@ void Zugangsspiegel::handeln(unsigned id, const std::string& was, const std::str
     }
     if (QAccessibleActionInterface* a = i->actionInterface()) {
         const QStringList namen = a->actionNames();
-        for (const QString& name : {QAccessibleActionInterface::pressAction(),
-                                    QAccessibleActionInterface::toggleAction(),
-                                    QAccessibleActionInterface::setFocusAction()}) {
+        for (const QString& name :
+             {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction(),
+              QAccessibleActionInterface::setFocusAction()}) {
             if (namen.contains(name)) {
                 a->doAction(name);
                 return;

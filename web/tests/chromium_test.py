@@ -49,16 +49,21 @@ def ablage(b):
     return b.auswerten("navigator.clipboard.readText()", warten=True)
 
 
+def anfrage_stellen(b, w, arbeit, name):
+    """Past the welcome dialog, the request by clicks, its cost read from the pixels."""
+    willkommen_schliessen(b)
+    for punkt in w.anfrageorte():
+        b.klick(punkt)
+    b.tippen("30")
+    b.ruhen(0.3)
+    kosten_pruefen(b, w, arbeit, name)
+
+
 def anfrage_klicks(seite, w, arbeit):
     with server(seite) as adresse, Chromium() as b:
         ablage_erlauben(b)
         b.programm_starten(adresse)
-        willkommen_schliessen(b)
-        for punkt in w.anfrageorte():
-            b.klick(punkt)
-        b.tippen("30")
-        b.ruhen(0.3)
-        kosten_pruefen(b, w, arbeit, "klicks")
+        anfrage_stellen(b, w, arbeit, "klicks")
         # The cost line's menu: its one entry, "Kosten kopieren", chosen by the keys.
         b.auswerten("navigator.clipboard.writeText('')", warten=True)
         b.klick(w.mitte("kosten"), knopf="right")
@@ -283,21 +288,44 @@ def warnung_verborgen(seite, w, arbeit):
                       f"not {kosten}")
 
 
+def ende_ja(b, w):
+    b.klick(w.mitte("Ende"))
+    b.warte_auf_meldung("aktiv Telefongebühren")
+    b.taste("Return")
+    b.warte_auf_meldung("beendet")
+
+
+# What calls the planned tones off before the limit: Stop, and "Ja" to "Programm beenden".
+ABSAGEN = {"Stop": lambda b, w: b.klick(w.mitte("Stop")), "Ende, Ja": ende_ja}
+
+
+def absagen_pruefen(b, w, adresse, wie):
+    """A run with its tones planned; WIE (a key of ABSAGEN) calls every one of them off."""
+    b.programm_starten(adresse)
+    willkommen_schliessen(b)
+    warnung_vorbereiten(b, w)
+    b.ruhen(1.2)
+    ABSAGEN[wie](b, w)
+    toene = b.auswerten("aufnahme")
+    print(f"after {wie}: {toene}")
+    if len(toene) != 3 or not all(t["abgesagt"] for t in toene):
+        scheitern(f"{wie} left tones planned: {toene}")
+
+
 def warnung_stop(seite, w, arbeit):
     """Stop before the limit calls its tones off; Start plans them anew, for the new run."""
     with server(seite) as adresse, Chromium() as b:
-        b.programm_starten(adresse)
-        willkommen_schliessen(b)
-        warnung_vorbereiten(b, w)
-        b.ruhen(1.2)
-        b.klick(w.mitte("Stop"))
-        toene = b.auswerten("aufnahme")
-        if len(toene) != 3 or not all(t["abgesagt"] for t in toene):
-            scheitern(f"Stop left tones planned: {toene}")
+        absagen_pruefen(b, w, adresse, "Stop")
         start = b.auswerten("performance.now() / 1000")
         b.klick(w.mitte("Start"))
         b.ruhen(0.5)
         toene_pruefen(b.auswerten("aufnahme")[3:], start)
+
+
+def warnung_ende(seite, w, arbeit):
+    """"Ja" to "Programm beenden" calls off every planned tone."""
+    with server(seite) as adresse, Chromium() as b:
+        absagen_pruefen(b, w, adresse, "Ende, Ja")
 
 
 def warnung_webaudio(seite, w, arbeit):
@@ -465,23 +493,6 @@ def zugang(seite, w, arbeit):
             scheitern(f"the mirror's Start announced {ansage!r}, not Stoppuhr gestartet")
 
 
-def warnung_ende(seite, w, arbeit):
-    """"Ja" to "Programm beenden" calls off every planned tone."""
-    with server(seite) as adresse, Chromium() as b:
-        b.programm_starten(adresse)
-        willkommen_schliessen(b)
-        warnung_vorbereiten(b, w)
-        b.ruhen(1.0)
-        b.klick(w.mitte("Ende"))
-        b.warte_auf_meldung("aktiv Telefongebühren")
-        b.taste("Return")
-        b.warte_auf_meldung("beendet")
-        toene = b.auswerten("aufnahme")
-        print(f"after Ende, Ja: {toene}")
-        if len(toene) != 3 or not all(t["abgesagt"] for t in toene):
-            scheitern(f"after Ende, Ja tones are still planned: {toene}")
-
-
 # A stand-in for the sound whose clock stands still while the page is frozen, as an audio
 # clock does: it records each tone planned, and the time the clock stood.
 GEFRIERENDE_AUFNAHME = """
@@ -614,12 +625,7 @@ def offline(seite, w, arbeit):
                 downloadThroughput=-1, uploadThroughput=-1)
         b.ereignisse.clear()
         b.programm_starten(adresse)
-        willkommen_schliessen(b)
-        for punkt in w.anfrageorte():
-            b.klick(punkt)
-        b.tippen("30")
-        b.ruhen(0.3)
-        kosten_pruefen(b, w, arbeit, "offline")
+        anfrage_stellen(b, w, arbeit, "offline")
 
 
 def version_anlegen(quelle, ziel, neu):
