@@ -370,6 +370,9 @@ BILDSCHIRME = {
                     gezeichnet=640),
     "zoom_1_5": dict(breite=1280, hoehe=800, verhaeltnis=1, beruehrung=False, zoom=1.5,
                      gezeichnet=640),
+    # Made narrow once the program runs, as a phone turned upright.
+    "verkleinert": dict(breite=1280, hoehe=800, verhaeltnis=2, beruehrung=False, zoom=1,
+                        danach=(400, 700), gezeichnet=400),
 }
 
 # The page's own CSS zoom, set on its root as soon as there is one.
@@ -391,6 +394,9 @@ def bildschirm_pruefen(fall):
             if f["zoom"] != 1:
                 b.rufen("Page.addScriptToEvaluateOnNewDocument", source=ZOOM % f["zoom"])
             b.programm_starten(adresse)
+            if "danach" in f:
+                b.geraet(*f["danach"], f["verhaeltnis"], f["beruehrung"])
+                b.ruhen(1.0)
             links, oben, breite, hoehe, puffer_b, puffer_h = b.leinwand()
             # The page's width as drawn, without a scroll bar.
             innen = b.auswerten("[document.documentElement.getBoundingClientRect().width, "
