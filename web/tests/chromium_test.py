@@ -9,6 +9,7 @@ import re
 import shutil
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from seitentest import (Chromium, ausschnitt, hauptprogramm, scheitern, server,  # noqa: E402
@@ -695,6 +696,32 @@ def seite_pruefen(seite, w, arbeit):
             scheitern(f"the page's title, language or icon: {angaben}")
         if not os.path.getsize(os.path.join(seite, "favicon.png")):
             scheitern("no favicon")
+        ausfuehrbar = [n for n in os.listdir(seite)
+                       if os.stat(os.path.join(seite, n)).st_mode & 0o111]
+        if ausfuehrbar:
+            scheitern(f"executable files in the page's folder: {ausfuehrbar}")
+
+
+def fortschritt(seite, w, arbeit):
+    """While the program loads over a slow line, the page shows how much of it has come, in
+    megabytes and percent."""
+    with server(seite) as adresse, Chromium() as b:
+        b.rufen("Network.enable")
+        b.rufen("Network.emulateNetworkConditions", offline=False, latency=40,
+                downloadThroughput=10e6 / 8, uploadThroughput=10e6 / 8)
+        b.laden(adresse)
+        gesehen = set()
+        ende = time.monotonic() + 30
+        while time.monotonic() < ende and not b.meldungen():
+            text = b.auswerten("document.getElementById('ladetext').textContent")
+            gesehen.add(text)
+            b.ruhen(0.25)
+        zwischen = sorted(t for t in gesehen if re.fullmatch(
+            r"Das Programm wird geladen … \d+,\d von \d+,\d MB \((\d|[1-9]\d) %\)", t))
+        print(f"{len(zwischen)} figures on the way, such as {zwischen[:3]}")
+        if len(zwischen) < 2:
+            scheitern(f"the page showed no progress while loading: {sorted(gesehen)}")
+        b.warte_auf_meldung("gezeigt " + WILLKOMMEN, 30)
 
 
 FAELLE = {
@@ -711,6 +738,7 @@ FAELLE = {
     "warnung_ende": warnung_ende,
     "zugang": zugang,
     "offline": offline,
+    "fortschritt": fortschritt,
     "neue_version": neue_version,
     **{f"bildschirm_{fall}": bildschirm_pruefen(fall) for fall in BILDSCHIRME},
     **{f"warnung_gefroren_{fall}": warnung_gefroren(fall) for fall in GEFRIERFAELLE},
