@@ -363,6 +363,9 @@ def warnung_webaudio(seite, w, arbeit):
 BILDSCHIRME = {
     "telefon": dict(breite=375, hoehe=667, verhaeltnis=2, beruehrung=True, zoom=1,
                     gezeichnet=368),
+    # The same, and a tap after a pinch has zoomed the page in.
+    "telefon_gezoomt": dict(breite=375, hoehe=667, verhaeltnis=2, beruehrung=True, zoom=1,
+                            gezeichnet=368, kneifen=2),
     "breit_1": dict(breite=1280, hoehe=800, verhaeltnis=1, beruehrung=False, zoom=1,
                     gezeichnet=640),
     "breit_1_5": dict(breite=1280, hoehe=800, verhaeltnis=1.5, beruehrung=False, zoom=1,
@@ -434,6 +437,18 @@ def bildschirm_pruefen(fall):
                 b.tippen("30")
             b.ruhen(0.3)
             kosten_pruefen(b, w, arbeit, "anfrage")
+            if f.get("kneifen"):
+                # Zoomed in, a tap on a control in view chooses it.
+                b.kneifen(f["kneifen"])
+                antippen(w.marke("Sa./So."))
+                gewaehlt = b.auswerten("[...document.querySelectorAll('#zugang [role=radio]')]"
+                                       ".filter((e) => e.getAttribute('aria-checked') === "
+                                       "'true').map((e) => e.textContent)")
+                print(f"zoomed in by {b.auswerten('visualViewport.scale')}, a tap on Sa./So. "
+                      f"leaves {gewaehlt} chosen")
+                if "Sa./So." not in gewaehlt:
+                    scheitern(f"zoomed in, the tap on Sa./So. chose {gewaehlt}")
+                return
             antippen(w.mitte("Info"))
             b.warte_auf_meldung("aktiv Information")
             b.ruhen(0.5)

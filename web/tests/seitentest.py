@@ -314,9 +314,15 @@ class Chromium(Sitzung):
             "return [r.left, r.top, r.width, r.height, c.width, c.height]; })()")
 
     def auf_seite(self, punkt):
-        """Where the window's logical point PUNKT is drawn on the page."""
+        """Where the window's logical point PUNKT is drawn on the page, in the CSS pixels of
+        the page's layout, which the protocol's input takes also when a pinch zoomed in."""
         links, oben, breite = self.leinwand()[:3]
         return links + punkt[0] * breite / 640, oben + punkt[1] * breite / 640
+
+    def kneifen(self, faktor):
+        """The page zoomed in by FAKTOR as by a pinch, from its top left corner."""
+        self.rufen("Emulation.setPageScaleFactor", pageScaleFactor=faktor)
+        self.ruhen(0.5)
 
     def klick(self, punkt, knopf="left"):
         x, y = self.auf_seite(punkt)
