@@ -513,6 +513,13 @@ def zugang(seite, w, arbeit):
         print(f"after the mirror's Start and 2 s: {ansage!r}")
         if ansage != "Stoppuhr gestartet":
             scheitern(f"the mirror's Start announced {ansage!r}, not Stoppuhr gestartet")
+        b.auswerten("[...document.querySelectorAll('#zugang button')]"
+                    ".find((k) => k.textContent === 'Stop').click()")
+        b.ruhen(0.5)
+        ansage = b.auswerten("document.getElementById('ansage').textContent")
+        print(f"after the mirror's Stop: {ansage!r}")
+        if not re.fullmatch(r"Stoppuhr angehalten bei .*\d S\..*DM", ansage):
+            scheitern(f"the mirror's Stop announced {ansage!r}")
 
 
 # A stand-in for the sound whose clock stands still while the page is frozen, as an audio
