@@ -87,8 +87,8 @@ void einrichten() {
     }
     // The controls' face, as Qt's own default font is not built in.
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans")));
-    // The page draws every window's title bar: the dialogs' too show the program's icon (the
-    // frame's resource), not Qt's.
+    // In the browser Qt draws the dialogs' title bars itself: they show the program's icon
+    // (the frame's resource), not Qt's.
     QApplication::setWindowIcon(gezeichnetesSymbol(3));
     qApp->installEventFilter(new Fensterbeobachter(qApp));
     tastenzielVerfolgen();
