@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Size and speed of the browser build, as figures (never a pass or fail): the bytes of the page
 # raw and gzipped, and the time from navigation to the welcome dialog in headless Chromium from
-# a local server, each load with the cache off, as medians of 5 loads. Then what ASYNCIFY would
-# cost: the module linked with it, beside the one without (build/web-asyncify).
+# a local server, each load with the cache off, as medians of 5 loads; the same as a first
+# visit over 10 Mbit/s with 40 ms latency, served plain, gzipped and with brotli. Then what
+# ASYNCIFY would cost: the module linked with it, beside the one without (build/web-asyncify).
 # Needs the browser build (scripts/web.sh, or TG_QT_WEB set and `cmake --preset web`).
 set -euo pipefail
 cd "$(dirname "$0")/.."

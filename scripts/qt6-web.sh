@@ -20,6 +20,34 @@ optionen=(
   -DBUILD_SHARED_LIBS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+  # Smaller code for the whole of Qt: the page's size is its loading time.
+  -DFEATURE_optimize_size=ON
+  # What the program never shows or calls. The linker drops most unused code by itself, but
+  # not what the accessibility factory, the styles, QLabel and QWidget reach through casts
+  # and type checks: each widget type named there comes along with its whole class.
+  -DFEATURE_style-stylesheet=OFF -DFEATURE_style-windows=OFF -DFEATURE_graphicsview=OFF
+  -DFEATURE_graphicseffect=OFF -DFEATURE_textedit=OFF -DFEATURE_textbrowser=OFF
+  -DFEATURE_syntaxhighlighter=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_calendarwidget=OFF
+  -DFEATURE_spinbox=OFF -DFEATURE_combobox=OFF -DFEATURE_fontcombobox=OFF
+  -DFEATURE_commandlinkbutton=OFF -DFEATURE_splashscreen=OFF -DFEATURE_splitter=OFF
+  -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF -DFEATURE_progressbar=OFF -DFEATURE_tabwidget=OFF
+  -DFEATURE_tabbar=OFF -DFEATURE_stackedwidget=OFF -DFEATURE_toolbox=OFF
+  -DFEATURE_dockwidget=OFF -DFEATURE_mdiarea=OFF -DFEATURE_sizegrip=OFF -DFEATURE_scroller=OFF
+  -DFEATURE_keysequenceedit=OFF -DFEATURE_tableview=OFF -DFEATURE_tablewidget=OFF
+  -DFEATURE_treeview=OFF -DFEATURE_treewidget=OFF -DFEATURE_columnview=OFF
+  -DFEATURE_datawidgetmapper=OFF -DFEATURE_completer=OFF -DFEATURE_fscompleter=OFF
+  -DFEATURE_undoview=OFF -DFEATURE_colordialog=OFF -DFEATURE_filedialog=OFF
+  -DFEATURE_fontdialog=OFF -DFEATURE_progressdialog=OFF -DFEATURE_inputdialog=OFF
+  -DFEATURE_errormessage=OFF -DFEATURE_wizard=OFF -DFEATURE_whatsthis=OFF
+  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
+  -DFEATURE_pdf=OFF -DFEATURE_picture=OFF -DFEATURE_movie=OFF -DFEATURE_systemtrayicon=OFF
+  -DFEATURE_sessionmanager=OFF -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF
+  -DFEATURE_undogroup=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
+  -DFEATURE_standarditemmodel=OFF -DFEATURE_stringlistmodel=OFF
+  -DFEATURE_proxymodel=OFF -DFEATURE_sortfilterproxymodel=OFF -DFEATURE_identityproxymodel=OFF
+  -DFEATURE_transposeproxymodel=OFF -DFEATURE_concatenatetablesproxymodel=OFF
+  -DFEATURE_filesystemwatcher=OFF -DFEATURE_mimetype-database=OFF -DFEATURE_xmlstream=OFF
+  -DFEATURE_xmlstreamreader=OFF -DFEATURE_xmlstreamwriter=OFF
 )
 # The program embeds and draws with its own faces, so the web platform's three bundled fonts
 # (about 1.1 MB) are left out of its resources; without them it falls back to the program's.

@@ -42,6 +42,7 @@ for liste in "$@"; do
     packages+=(
       emscripten ninja-build
       chromium firefox-esr python3-websocket xvfb xauth imagemagick
+      brotli nginx-light libnginx-mod-http-brotli-static
     )
     ;;
   *)

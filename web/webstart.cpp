@@ -1,12 +1,20 @@
 // The program's side of the web page: the faces it draws with, which a browser does not offer
-// to it, and what the page is told (a window shown, hidden or made active, the end of the
-// program).
+// to it, what the page is told (a window shown, hidden or made active, the end of the
+// program, the focus in a text field), the scale the page draws the window at, and the keys
+// of the page's own text field.
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QWidget>
+#include <QtGui/private/qhighdpiscaling_p.h>
 #include <emscripten.h>
+#include <emscripten/bind.h>
+
+#include "programmsymbol.h"
+#include "tasten.h"
+#include "zugangsspiegel.h"
 
 namespace {
 
@@ -46,6 +54,29 @@ protected:
     }
 };
 
+// The page scales the whole window to fit it; the program keeps its own coordinates.
+void massstabSetzen(double faktor) {
+    if (!(faktor > 0.05 && faktor <= 1)) {
+        return;
+    }
+    QHighDpiScaling::setGlobalFactor(faktor);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible()) {
+            // Its place in the screen's pixels changed with the scale.
+            const QRect ort = w->geometry();
+            w->setGeometry(ort.adjusted(0, 0, 1, 0));
+            w->setGeometry(ort);
+            w->update();
+        }
+    }
+}
+
+EMSCRIPTEN_BINDINGS(telefongebuehren) {
+    emscripten::function("massstabSetzen", &massstabSetzen);
+    emscripten::function("eingeben", &tastenSenden);
+    emscripten::function("zugangHandeln", &Zugangsspiegel::handeln);
+}
+
 void einrichten() {
     for (const char* datei :
          {":/schriften/LiberationSerif-Regular.ttf", ":/schriften/LiberationSans-Regular.ttf",
@@ -56,7 +87,22 @@ void einrichten() {
     }
     // The controls' face, as Qt's own default font is not built in.
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans")));
+    // In the browser Qt draws the dialogs' title bars itself: they show the program's icon
+    // (the frame's resource), not Qt's.
+    QApplication::setWindowIcon(gezeichnetesSymbol(3));
     qApp->installEventFilter(new Fensterbeobachter(qApp));
+    tastenzielVerfolgen();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    // Qt's web platform brings its own accessibility layer, which waits for a screen reader
+    // user to switch it on: the page does that.
+    seiteMelden("zugang qt", "");
+#else
+    Zugangsspiegel::einrichten();
+#endif
+    // A text field took the focus: on a phone the page lets its keyboard come.
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* jetzt) {
+        seiteMelden(qobject_cast<QLineEdit*>(jetzt) ? "feld" : "kein feld", "");
+    });
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 """The program in Firefox ESR on a private Xvfb display (headless Firefox has no WebGL, which
 Qt paints through), driven through WebDriver BiDi: the welcome dialog, then the request
 "Werktage", "1) 9-12 Uhr", "Region 200", 30 by clicks, read from the page's pixels.
-Usage: firefox_test.py anfrage PAGE_FOLDER TOOLS_FOLDER WORK_FOLDER"""
+and, visited once, offline with the server gone.
+Usage: firefox_test.py {anfrage,offline} PAGE_FOLDER TOOLS_FOLDER WORK_FOLDER"""
 
 import contextlib
 import json
@@ -102,8 +103,24 @@ class Firefox(Sitzung):
                 scheitern(f"waited {frist} s in vain for '{text}'; reports: {self.meldungen}")
             self._empfangen(min(0.1, ende - time.monotonic()))
 
+    def auswerten(self, ausdruck):
+        r = self.rufen("script.evaluate", expression=ausdruck, awaitPromise=True,
+                       target={"context": self.kontext})
+        if r.get("type") != "success":
+            scheitern(f"{ausdruck}: {r}")
+        return r["result"].get("value")
+
+    def leinwand(self):
+        """The program's canvas on the page as drawn: left, top, width, height."""
+        r = self.auswerten("JSON.stringify(document.getElementById('programm')"
+                           ".getBoundingClientRect())")
+        r = json.loads(r)
+        return r["left"], r["top"], r["width"], r["height"]
+
     def klick(self, punkt):
-        x, y = punkt
+        links, oben, breite, _ = self.leinwand()
+        x = round(links + punkt[0] * breite / 640)
+        y = round(oben + punkt[1] * breite / 640)
         self.rufen("input.performActions", context=self.kontext, actions=[{
             "type": "pointer", "id": "maus", "parameters": {"pointerType": "mouse"},
             "actions": [{"type": "pointerMove", "x": x, "y": y},
@@ -122,33 +139,61 @@ class Firefox(Sitzung):
             self.ruhen(0.15)
 
     def bildschirm(self, datei):
+        links, oben, breite, hoehe = self.leinwand()
         r = self.rufen("browsingContext.captureScreenshot", context=self.kontext,
-                       clip={"type": "box", "x": 0, "y": 0, "width": 640, "height": 480})
+                       clip={"type": "box", "x": links, "y": oben, "width": breite,
+                             "height": hoehe})
         return self._bild_speichern(r, datei)
+
+
+def starten(b, adresse):
+    b.meldungen.clear()
+    b.rufen("browsingContext.navigate", context=b.kontext, url=adresse, wait="complete")
+    b.warte_auf_meldung("gezeigt " + WILLKOMMEN)
+    b.warte_auf_meldung("aktiv " + WILLKOMMEN)
+    if any(m.startswith("gezeigt " + HAUPTFENSTER) for m in b.meldungen):
+        scheitern("the main window came with the welcome dialog")
+    b.ruhen(0.5)
+
+
+def anfragen(b, w, arbeit, name):
+    b.taste("Return")
+    b.warte_auf_meldung("gezeigt " + HAUPTFENSTER)
+    b.warte_auf_meldung("aktiv " + HAUPTFENSTER)
+    b.ruhen(0.5)
+    for punkt in w.anfrageorte():
+        b.klick(punkt)
+    b.taste("3", "0")
+    b.ruhen(0.5)
+    bild = b.bildschirm(os.path.join(arbeit, name + ".png"))
+    gelesen = w.lesen(bild)["kosten"]
+    print(f"Firefox, {name}: the cost line reads {gelesen}")
+    if gelesen != "16,68 DM":
+        scheitern(f"in Firefox ({name}) the cost line reads '{gelesen}', not 16,68 DM")
 
 
 def anfrage(seite, w, arbeit):
     with xvfb(arbeit) as display, server(seite) as adresse, Firefox(display, arbeit) as b:
-        b.rufen("browsingContext.navigate", context=b.kontext, url=adresse, wait="complete")
-        b.warte_auf_meldung("gezeigt " + WILLKOMMEN)
-        b.warte_auf_meldung("aktiv " + WILLKOMMEN)
-        if any(m.startswith("gezeigt " + HAUPTFENSTER) for m in b.meldungen):
-            scheitern("the main window came with the welcome dialog")
-        b.ruhen(0.5)
-        b.taste("Return")
-        b.warte_auf_meldung("gezeigt " + HAUPTFENSTER)
-        b.warte_auf_meldung("aktiv " + HAUPTFENSTER)
-        b.ruhen(0.5)
-        for punkt in w.anfrageorte():
-            b.klick(punkt)
-        b.taste("3", "0")
-        b.ruhen(0.5)
-        bild = b.bildschirm(os.path.join(arbeit, "firefox.png"))
-        gelesen = w.lesen(bild)["kosten"]
-        print(f"Firefox: the cost line reads {gelesen}")
-        if gelesen != "16,68 DM":
-            scheitern(f"in Firefox the cost line reads '{gelesen}', not 16,68 DM")
+        starten(b, adresse)
+        anfragen(b, w, arbeit, "firefox")
+
+
+def offline(seite, w, arbeit):
+    """Visited once, the service worker keeping the files; then the server gone: a reload
+    runs the program, and the request reads 16,68 DM."""
+    with xvfb(arbeit) as display, Firefox(display, arbeit) as b:
+        with server(seite) as adresse:
+            starten(b, adresse)
+            ende = time.monotonic() + 30
+            while not b.auswerten("navigator.serviceWorker.ready.then((r) => !!r.active && "
+                                  "r.active.state === 'activated' && "
+                                  "!!navigator.serviceWorker.controller)"):
+                if time.monotonic() > ende:
+                    scheitern("the service worker did not take over the page")
+                b.ruhen(0.2)
+        starten(b, adresse)
+        anfragen(b, w, arbeit, "firefox_offline")
 
 
 if __name__ == "__main__":
-    sys.exit(hauptprogramm({"anfrage": anfrage}))
+    sys.exit(hauptprogramm({"anfrage": anfrage, "offline": offline}))

@@ -6,6 +6,7 @@ import base64
 import contextlib
 import functools
 import http.server
+import io
 import json
 import os
 import shutil
@@ -60,11 +61,14 @@ class Werkzeuge:
         orte = [self.marke("Werktage"), self.erste_zeile("Uhrzeit-Liste"), self.marke("Region 200")]
         return orte + [self.mitte("Dauer")] if dauer else orte
 
-    def lesen(self, bild, kosten="kosten", zeit="stoppuhr-zeit", ursprung=(0, 0)):
-        """The two rows' text on the screenshot BILD, as {"kosten": ..., "zeit": ...}."""
+    def lesen(self, bild, kosten="kosten", zeit="stoppuhr-zeit", ursprung=(0, 0),
+              verhaeltnis=1):
+        """The two rows' text on the screenshot BILD, drawn at VERHAELTNIS device pixels to a
+        logical one, as {"kosten": ..., "zeit": ...}."""
         aus = subprocess.run(
             [self.zeilenleser, bild, str(ursprung[0]), str(ursprung[1]),
-             " ".join(map(str, self.ort(kosten))), " ".join(map(str, self.ort(zeit)))],
+             " ".join(map(str, self.ort(kosten))), " ".join(map(str, self.ort(zeit))),
+             str(verhaeltnis)],
             capture_output=True, text=True, check=True,
             env=dict(os.environ, QT_QPA_PLATFORM="offscreen",
                      FONTCONFIG_FILE=os.path.join(os.path.dirname(__file__), "ungehintet.conf")))
@@ -74,16 +78,45 @@ class Werkzeuge:
 
 class StillerHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
-                          **{".wasm": "application/wasm", ".js": "text/javascript"})
+                          **{".wasm": "application/wasm", ".js": "text/javascript",
+                             ".webmanifest": "application/manifest+json"})
+    # The precompressed files beside the plain ones that are sent, by their encoding, when
+    # the browser takes it: () for the plain files alone.
+    kodierungen = ()
 
     def log_message(self, *args):
         pass
 
+    def send_head(self):
+        pfad = self.translate_path(self.path)
+        if os.path.isdir(pfad):
+            pfad = os.path.join(pfad, "index.html")
+        angenommen = self.headers.get("Accept-Encoding", "")
+        for kodierung, endung in self.kodierungen:
+            if kodierung in angenommen and os.path.isfile(pfad + endung):
+                with open(pfad + endung, "rb") as f:
+                    daten = f.read()
+                self.send_response(200)
+                self.send_header("Content-Type", self.guess_type(pfad))
+                self.send_header("Content-Encoding", kodierung)
+                self.send_header("Content-Length", str(len(daten)))
+                self.end_headers()
+                return io.BytesIO(daten)
+        return super().send_head()
+
+
+# The encodings a server may send, as the tests and the benchmark name them.
+KODIERUNGEN = {"roh": (), "gzip": (("gzip", ".gz"),),
+               "brotli": (("br", ".br"), ("gzip", ".gz"))}
+
 
 @contextlib.contextmanager
-def server(ordner):
-    """Serves ORDNER on a free local port; yields the page's address."""
-    handler = functools.partial(StillerHandler, directory=ordner)
+def server(ordner, kodierung="roh"):
+    """Serves ORDNER on a free local port, with the precompressed files of KODIERUNG where
+    the browser takes them; yields the page's address."""
+    handler = functools.partial(
+        type("Handler", (StillerHandler,), {"kodierungen": KODIERUNGEN[kodierung]}),
+        directory=ordner)
     s = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     faden = threading.Thread(target=s.serve_forever, daemon=True)
     faden.start()
@@ -192,14 +225,14 @@ class Chromium(Sitzung):
     """One headless Chromium with a fresh profile, its first tab driven over the DevTools
     protocol. Events are kept in order as they came."""
 
-    def __init__(self, skala=1):
+    def __init__(self, skala=1, zusaetzlich=()):
         self.profil = tempfile.mkdtemp(prefix="tg-chromium-")
         args = ["chromium", "--headless=new", "--disable-gpu", "--enable-unsafe-swiftshader",
                 "--disable-background-networking", "--disable-component-update",
                 "--disable-sync", "--no-first-run", "--no-default-browser-check",
-                f"--user-data-dir={self.profil}", "--remote-debugging-port=0",
+                "--disable-quic", f"--user-data-dir={self.profil}", "--remote-debugging-port=0",
                 "--window-size=800,700", f"--force-device-scale-factor={skala}",
-                "about:blank"]
+                *zusaetzlich, "about:blank"]
         if os.geteuid() == 0:
             args.insert(1, "--no-sandbox")
         self.log = open(os.path.join(self.profil, "chromium.log"), "w")
@@ -263,12 +296,47 @@ class Chromium(Sitzung):
     def laden(self, adresse):
         self.rufen("Page.navigate", url=adresse)
 
+    def geraet(self, breite, hoehe, verhaeltnis, beruehrung=False):
+        """Emulates a screen of BREITE x HOEHE CSS pixels at the device ratio VERHAELTNIS, with
+        a touch screen (and a phone's viewport) or without."""
+        self.rufen("Emulation.setDeviceMetricsOverride", width=breite, height=hoehe,
+                   deviceScaleFactor=verhaeltnis, mobile=beruehrung)
+        self.rufen("Emulation.setTouchEmulationEnabled", enabled=beruehrung,
+                   maxTouchPoints=5 if beruehrung else 1)
+        self.skala = verhaeltnis
+
+    def leinwand(self):
+        """The program's canvas on the page: left, top, width and height in CSS pixels as
+        drawn, and its buffer's width and height."""
+        return self.auswerten(
+            "(() => { const c = document.getElementById('programm'); "
+            "const r = c.getBoundingClientRect(); "
+            "return [r.left, r.top, r.width, r.height, c.width, c.height]; })()")
+
+    def auf_seite(self, punkt):
+        """Where the window's logical point PUNKT is drawn on the page, in the CSS pixels of
+        the page's layout, which the protocol's input takes also when a pinch zoomed in."""
+        links, oben, breite = self.leinwand()[:3]
+        return links + punkt[0] * breite / 640, oben + punkt[1] * breite / 640
+
+    def kneifen(self, faktor):
+        """The page zoomed in by FAKTOR as by a pinch, from its top left corner."""
+        self.rufen("Emulation.setPageScaleFactor", pageScaleFactor=faktor)
+        self.ruhen(0.5)
+
     def klick(self, punkt, knopf="left"):
-        x, y = punkt
+        x, y = self.auf_seite(punkt)
         for art in ("mouseMoved", "mousePressed", "mouseReleased"):
             extra = {} if art == "mouseMoved" else {"button": knopf, "clickCount": 1}
             self.rufen("Input.dispatchMouseEvent", type=art, x=x, y=y, **extra)
         self.ruhen(0.2)
+
+    def tippen_auf(self, punkt):
+        """A tap with a finger on the window's logical point PUNKT."""
+        x, y = self.auf_seite(punkt)
+        self.rufen("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        self.rufen("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        self.ruhen(0.3)
 
     def taste(self, *namen, strg=False):
         for name in namen:
@@ -295,10 +363,15 @@ class Chromium(Sitzung):
         self.taste(*text)
 
     def bildschirm(self, datei):
-        """A screenshot of the page's top left 640 x 480 CSS pixels, at the page's density."""
+        """A screenshot of the program's canvas, in the device's pixels."""
+        links, oben, breite, hoehe = self.leinwand()[:4]
         r = self.rufen("Page.captureScreenshot", format="png",
-                       clip={"x": 0, "y": 0, "width": 640, "height": 480, "scale": 1})
+                       clip={"x": links, "y": oben, "width": breite, "height": hoehe, "scale": 1})
         return self._bild_speichern(r, datei)
+
+    def verhaeltnis(self):
+        """The device pixels of the screenshot to one of the window's logical pixels."""
+        return self.leinwand()[2] / 640 * self.auswerten("devicePixelRatio")
 
     def programm_starten(self, adresse, frist=30):
         """Loads the page and waits for the welcome dialog."""
