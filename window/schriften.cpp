@@ -61,6 +61,10 @@ const Schrift& nachZellhoehe(const QString& name, int zellhoehe) {
     return it->second;
 }
 
+const Schrift& nachZellhoehe(const char* name, int zellhoehe) {
+    return nachZellhoehe(QString::fromUtf8(name), zellhoehe);
+}
+
 const Schrift& dialogschrift() {
     return nachZellhoehe("MS Sans Serif", 13);
 }
@@ -78,18 +82,9 @@ const QFont& bedienschrift() {
 
 } // namespace schriften
 
-namespace {
-
-// The face `name` at a character cell height, 20 pixels when none is given. The table holds
-// every face for the program's life; the name passed in is only looked up.
-const schriften::Schrift& schriftNach(const std::string& name, int height) {
-    return schriften::nachZellhoehe(QString::fromStdString(name), height > 0 ? height : 20);
-}
-
-} // namespace
-
 TFont::TFont(const char* face, int height, QObject* eltern)
-    : QObject(eltern), name(face ? face : ""), hoehe(height), s(schriftNach(name, height)) {}
+    : QObject(eltern), name(face ? face : ""), hoehe(height),
+      s(schriften::nachZellhoehe(name.c_str(), height > 0 ? height : 20)) {}
 
 bool TFont::gleich(const char* face, int height) const {
     return face && height == hoehe && name == face;

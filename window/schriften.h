@@ -18,6 +18,9 @@ struct Schrift {
 // A normal-weight font whose character cell is `zellhoehe` pixels high, the way a positive
 // font height selected a font. Made once per face and height.
 const Schrift& nachZellhoehe(const QString& name, int zellhoehe);
+// The same by a face's name in UTF-8, as the program's tables give it. The font lives on in the
+// table, whatever the name passed (GCC 14 would suspect a reference to a temporary name).
+const Schrift& nachZellhoehe(const char* name, int zellhoehe);
 
 // The dialog font, "MS Sans Serif" at 8 points: a cell of 13 pixels.
 const Schrift& dialogschrift();
