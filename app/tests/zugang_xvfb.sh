@@ -51,9 +51,11 @@ starten() {
 }
 # Qt 6.8's bridge names one event that Orca 48 asks for and Qt does not send, whatever the
 # program: that line alone is Qt's and Orca's.
+# ohneWarnungen [PATTERN]: PATTERN, an extended regular expression, names further lines that a
+# test's own requests may cause.
 ohneWarnungen() {
     ! grep -vxF 'qt.accessibility.atspi: Subscription string not handled: "Window:Destroy:"' \
-        "$arbeit/programm.log" | grep -iE "accessib|fix my children" ||
+        "$arbeit/programm.log" | grep -vxE "${1:-^$}" | grep -iE "accessib|fix my children" ||
         scheitern "the program wrote accessibility warnings"
 }
 
@@ -91,7 +93,13 @@ if [ "$art" = anfragen ] || [ "$art" = fehlanfragen ]; then
     starten
     /usr/bin/python3 "$hier/${art}_atspi.py" "$prog" 2>&1 ||
         scheitern "AT-SPI requests at the edges ($art)"
-    ohneWarnungen
+    if [ "$art" = fehlanfragen ]; then
+        # The requests on a list item hold its path while Qt may already have made the list's
+        # items anew; Qt then answers that path with an error and this line.
+        ohneWarnungen 'qt\.accessibility\.atspi: Could not find accessible on path: "/org/a11y/atspi/accessible/[0-9]+"'
+    else
+        ohneWarnungen
+    fi
     echo "PASS"
     exit 0
 fi
