@@ -46,9 +46,12 @@ optionen=(
   -DFEATURE_standarditemmodel=OFF -DFEATURE_stringlistmodel=OFF
   -DFEATURE_proxymodel=OFF -DFEATURE_sortfilterproxymodel=OFF -DFEATURE_identityproxymodel=OFF
   -DFEATURE_transposeproxymodel=OFF -DFEATURE_concatenatetablesproxymodel=OFF
-  -DFEATURE_filesystemwatcher=OFF -DFEATURE_mimetype-database=OFF -DFEATURE_xmlstream=OFF
-  -DFEATURE_xmlstreamreader=OFF -DFEATURE_xmlstreamwriter=OFF
+  -DFEATURE_filesystemwatcher=OFF -DFEATURE_mimetype-database=OFF
 )
+# Qt 6.8's MIME type parser includes the XML stream reader even without the database.
+case "$version" in
+6.4.*) optionen+=(-DFEATURE_xmlstream=OFF -DFEATURE_xmlstreamreader=OFF -DFEATURE_xmlstreamwriter=OFF) ;;
+esac
 # The program embeds and draws with its own faces, so the web platform's three bundled fonts
 # (about 1.1 MB) are left out of its resources; without them it falls back to the program's.
 ohne_schriften=1
