@@ -2,9 +2,12 @@
 #include <QCommandLineParser>
 #include <QList>
 #include <QScreen>
+// The browser's Qt has no threads.
+#if QT_CONFIG(thread)
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
+#endif
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -207,6 +210,7 @@ void bildschirmPruefen() {
     keineAnzeige(grund);
 }
 
+#if QT_CONFIG(thread)
 [[noreturn]] void zuWenigSpeicher() {
     std::fputs("telefongebuehren: zu wenig Speicher für Fenster und Threads (ulimit -v?)\n",
                stderr);
@@ -258,6 +262,7 @@ void speicherPruefen() {
     }
     std::free(platz);
 }
+#endif
 
 } // namespace
 
@@ -286,7 +291,7 @@ int main(int argc, char* argv[]) {
     frueher = qInstallMessageHandler(beimStart);
     QApplication qt(argc, argv);
     bildschirmPruefen();
-#ifndef Q_OS_WASM
+#if QT_CONFIG(thread)
     speicherPruefen();
 #endif
     qInstallMessageHandler(frueher);

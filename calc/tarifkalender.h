@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 
 // Which day type and time window of the tariff table a moment of the calendar falls in.

@@ -92,13 +92,10 @@ void einrichten() {
     QApplication::setWindowIcon(gezeichnetesSymbol(3));
     qApp->installEventFilter(new Fensterbeobachter(qApp));
     tastenzielVerfolgen();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    // Qt's web platform brings its own accessibility layer, which waits for a screen reader
-    // user to switch it on: the page does that.
-    seiteMelden("zugang qt", "");
-#else
+    // Qt 6.5 and later have a layer of their own for the web, switched on by a button of its
+    // own and covering less of the program's windows; the page's mirror serves on every
+    // release.
     Zugangsspiegel::einrichten();
-#endif
     // A text field took the focus: on a phone the page lets its keyboard come.
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* jetzt) {
         seiteMelden(qobject_cast<QLineEdit*>(jetzt) ? "feld" : "kein feld", "");

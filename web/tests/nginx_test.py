@@ -7,6 +7,7 @@ Usage: nginx_test.py PAGE_FOLDER CONFIGURATION README WORK_FOLDER"""
 import glob
 import os
 import re
+import shutil
 import socket
 import subprocess
 import sys
@@ -62,7 +63,9 @@ http {{
 {server}
 }}
 """)
-    nginx = subprocess.Popen(["nginx", "-e", f"{arbeit}/error.log", "-p", arbeit, "-c",
+    # A normal user's PATH lacks /usr/sbin, where Debian puts nginx.
+    nginx = subprocess.Popen([shutil.which("nginx", path=os.environ.get("PATH", "") +
+                                           ":/usr/sbin") or "nginx", "-e", f"{arbeit}/error.log", "-p", arbeit, "-c",
                               f"{arbeit}/nginx.conf"])
     fehler = []
     try:

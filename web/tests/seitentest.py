@@ -308,10 +308,20 @@ class Chromium(Sitzung):
     def leinwand(self):
         """The program's canvas on the page: left, top, width and height in CSS pixels as
         drawn, and its buffer's width and height."""
+        # Qt 6.5 and later draw each window into a canvas of its own inside the element that
+        # takes the canvas's place, each rounded to whole pixels: the buffer is that element's
+        # box at their pixels' ratio.
         return self.auswerten(
             "(() => { const c = document.getElementById('programm'); "
             "const r = c.getBoundingClientRect(); "
-            "return [r.left, r.top, r.width, r.height, c.width, c.height]; })()")
+            "if (c.tagName === 'CANVAS') { "
+            "return [r.left, r.top, r.width, r.height, c.width, c.height]; } "
+            "const q = c.querySelector('#qt-shadow-container'); "
+            "const f = q && q.shadowRoot && q.shadowRoot.querySelector('canvas'); "
+            "const v = f ? Math.round(100 * f.width / f.getBoundingClientRect().width) / 100 "
+            ": NaN; "
+            "return [r.left, r.top, r.width, r.height, Math.round(r.width * v), "
+            "Math.round(r.height * v)]; })()")
 
     def auf_seite(self, punkt):
         """Where the window's logical point PUNKT is drawn on the page, in the CSS pixels of
