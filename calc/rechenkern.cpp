@@ -8,7 +8,7 @@
 #include "kosten.h"
 #include "tariftabelle.h"
 
-Schritt Rechenkern::Berechnung(const Eingaben& e) {
+Anzeige Rechenkern::Berechnung(const Eingaben& e) {
     Schritt s;
     const std::int32_t zahl = eingabe::wieAtol(e.feld);
     if (zahl > eingabe::hoechstdauer || zahl < 0) {
@@ -20,14 +20,17 @@ Schritt Rechenkern::Berechnung(const Eingaben& e) {
     z.tarifzeit = static_cast<float>(e.auswahl);
     z.eingabe_in_zahl2 = static_cast<float>(z.eingabe_in_zahl * 60);
 
-    if (z.bild < 1 || z.bild > 4 || z.zone2 < 1 || z.zone2 > 4) {
-        return s;
+    gezaehlt = false;
+    if (z.bild >= 1 && z.bild <= 4 && z.zone2 >= 1 && z.zone2 <= 4) {
+        if (const auto laenge = tarif::einheitslaenge(z.bild, z.zone2, z.tarifzeit)) {
+            gezaehlt = true;
+            s.piepen = rechne(*laenge, e.uhr);
+        }
+        geldanzeige::berechnen(z.geld, z.geld2, z.rest);
     }
-    if (const auto laenge = tarif::einheitslaenge(z.bild, z.zone2, z.tarifzeit)) {
-        s.piepen = rechne(*laenge, e.uhr);
-    }
-    geldanzeige::berechnen(z.geld, z.geld2, z.rest);
-    return s;
+    Anzeige a = anzeige();
+    a.schritt = s;
+    return a;
 }
 
 bool Rechenkern::rechne(float x, std::int32_t uhr) {
@@ -57,15 +60,21 @@ bool Rechenkern::stoppuhrSchritt(float x, std::int32_t uhr) {
     z.gelaufen = true;
 
     // The limit is reached once, by the step that reaches or passes it, however long ago the
-    // step before ran (a stalled process, a suspend); a duration of 0 sets none, and one
-    // entered below the time already counted is not a limit this run reaches.
-    const long double grenze = z.eingabe_in_zahl2;
-    const bool erreicht = grenze > 0.0L && z.gzeit_vorher < grenze && z.gzeit >= grenze;
+    // step before ran (a stalled process, a suspend).
+    const bool erreicht = grenzeVoraus() && z.gzeit >= z.eingabe_in_zahl2;
     z.gzeit_vorher = z.gzeit;
     return erreicht;
 }
 
+bool Rechenkern::grenzeVoraus() const {
+    // A duration of 0 sets none, and one entered below the time already counted is not a limit
+    // this run reaches.
+    const long double grenze = z.eingabe_in_zahl2;
+    return grenze > 0.0L && z.gzeit_vorher < grenze;
+}
+
 void Rechenkern::CmStart(std::int32_t uhr) {
+    bedient = true;
     z.stoppen = 1;
     z.gelaufen = false;
     z.gzeit_vorher = 0;
@@ -74,6 +83,7 @@ void Rechenkern::CmStart(std::int32_t uhr) {
 }
 
 void Rechenkern::CmStop() {
+    bedient = true;
     z.stoppen = 0;
 }
 
@@ -101,6 +111,7 @@ Anzeige Rechenkern::anzeige() const {
     a.zone = z.zone2;
     a.dauer = z.eingabe_in_zahl;
     a.laeuft = z.stoppen == 1;
+    a.bereit = !bedient;
     a.kosten = geldanzeige::betrag(z.geld2, z.rest);
     if (z.gelaufen) {
         a.stoppuhr = true;
@@ -109,10 +120,8 @@ Anzeige Rechenkern::anzeige() const {
         a.stoppuhrKosten = geldanzeige::betrag(z.geld2m, z.rest2);
     }
     // As the step finds the limit: the first reading at or past start plus the duration.
-    const long double grenze = z.eingabe_in_zahl2;
-    if (z.stoppen == 1 && grenze > 0.0L && z.gzeit_vorher < grenze &&
-        tarif::einheitslaenge(z.bild, z.zone2, z.tarifzeit)) {
-        const long double um = static_cast<long double>(z.start_zeit) + grenze;
+    if (a.laeuft && gezaehlt && grenzeVoraus()) {
+        const long double um = static_cast<long double>(z.start_zeit) + z.eingabe_in_zahl2;
         if (um <= static_cast<long double>(std::numeric_limits<std::int32_t>::max())) {
             a.grenzeUm = static_cast<std::int32_t>(um);
         }

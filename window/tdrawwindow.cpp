@@ -28,17 +28,16 @@ using Befehl = void (TDrawWindow::*)();
 struct Befehlszeile {
     int id;
     Befehl befehl;
-    bool rechnet;
 };
 constexpr Befehlszeile befehle[] = {
-    {102, &TDrawWindow::CmInformation, false}, {118, &TDrawWindow::CmBegriffe, false},
-    {108, &TDrawWindow::CmMenu, false},        {103, &TDrawWindow::CmB1, true},
-    {104, &TDrawWindow::CmB2, true},           {105, &TDrawWindow::CmB3, true},
-    {106, &TDrawWindow::CmB4, true},           {119, &TDrawWindow::CmMinus, true},
-    {120, &TDrawWindow::CmPlus, true},         {111, &TDrawWindow::Zone1, true},
-    {112, &TDrawWindow::Zone2, true},          {113, &TDrawWindow::Zone3, true},
-    {114, &TDrawWindow::Zone4, true},          {109, &TDrawWindow::CmStart, true},
-    {116, &TDrawWindow::CmStop, true},
+    {102, &TDrawWindow::CmInformation}, {118, &TDrawWindow::CmBegriffe},
+    {108, &TDrawWindow::CmMenu},        {103, &TDrawWindow::CmB1},
+    {104, &TDrawWindow::CmB2},          {105, &TDrawWindow::CmB3},
+    {106, &TDrawWindow::CmB4},          {119, &TDrawWindow::CmMinus},
+    {120, &TDrawWindow::CmPlus},        {111, &TDrawWindow::Zone1},
+    {112, &TDrawWindow::Zone2},         {113, &TDrawWindow::Zone3},
+    {114, &TDrawWindow::Zone4},         {109, &TDrawWindow::CmStart},
+    {116, &TDrawWindow::CmStop},
 };
 
 const Befehlszeile* befehlFuer(int id) {
@@ -48,6 +47,11 @@ const Befehlszeile* befehlFuer(int id) {
         }
     }
     return nullptr;
+}
+
+// The clock's whole seconds, years away from the 32-bit limit.
+std::int32_t ganzeSekunden(std::int64_t millisekunden) {
+    return static_cast<std::int32_t>(millisekunden / 1000 % 2000000000);
 }
 
 // A label's text as a name: without the trailing blanks and colon.
@@ -109,13 +113,7 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
             static_cast<QLabel*>(steuer[s.beschriftung - 1])->setBuddy(w);
         }
         if (const Befehlszeile* b = befehlFuer(s.id); b && knopf) {
-            const auto ausloesen = [this, b] {
-                if (b->rechnet) {
-                    alsBefehl([this, b] { (this->*(b->befehl))(); });
-                } else {
-                    (this->*(b->befehl))();
-                }
-            };
+            const auto ausloesen = [this, b] { (this->*(b->befehl))(); };
             if (auto* r = dynamic_cast<TRadioButton*>(knopf)) {
                 connect(r, &TRadioButton::gewaehlt, this, ausloesen);
                 // A toggle behind a modal dialog: the mark goes back.
@@ -146,12 +144,12 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
     // the field or the list on its way is recalculated once, after the command.
     connect(eing1, &QLineEdit::textChanged, this, [this] {
         if (!imBefehl) {
-            aktualisieren();
+            Berechnung();
         }
     });
     connect(quelle, &QListWidget::itemSelectionChanged, this, [this] {
         if (!imBefehl) {
-            aktualisieren();
+            Berechnung();
         }
     });
     zeitgeber->setObjectName("wecker");
@@ -258,45 +256,56 @@ void TDrawWindow::CmBegriffe() {
 void TDrawWindow::EvTimer(unsigned) {
     // Painted at once rather than with the next frame, which would wake the program again.
     imSchritt = true;
-    aktualisieren();
+    Berechnung();
     imSchritt = false;
 }
 
+void TDrawWindow::Berechnung() {
+    handeln([] {});
+}
+
+Anzeige TDrawWindow::kernBerechnung(const Eingaben& e) {
+    return rechenkern.Berechnung(e);
+}
+
 void TDrawWindow::aktualisieren() {
-    const Satz vorher = std::move(gesetzt);
-    Berechnung();
+    const std::string feld = eing1->text().toStdString();
+    const Satz vorher = std::exchange(
+        gesetzt, setzen(kernBerechnung({feld, auswahlIndex(), ganzeSekunden(zeitpunkt)})));
+    const Anzeige& a = gesetzt.anzeige;
+    if (a.schritt.feldLeeren) {
+        eingabeLeeren();
+    }
+    if (a.schritt.piepen) {
+        piep();
+    }
     zeigen(vorher, gesetzt);
 #ifdef Q_OS_WASM
-    warntonPlanen(gesetzt.anzeige.grenzeUm, millisekunden());
+    warntonPlanen(a.grenzeUm, zeitpunkt);
 #endif
-    if (gesetzt.anzeige.laeuft) {
-        zeitgeber->start(static_cast<int>(1000 - millisekunden() % 1000));
+    // A button is disabled before the other is enabled: the focus it gives up goes over.
+    const bool startFrei = !a.laeuft, stopFrei = a.laeuft || a.bereit;
+    if (!startFrei) {
+        start->setEnabled(false);
+    }
+    if (!stopFrei) {
+        stop->setEnabled(false);
+    }
+    start->setEnabled(startFrei);
+    stop->setEnabled(stopFrei);
+    if (a.laeuft) {
+        zeitgeber->start(static_cast<int>(1000 - zeitpunkt % 1000));
     } else {
         zeitgeber->stop();
     }
 }
 
-void TDrawWindow::Berechnung() {
-    const std::string feld = eing1->text().toStdString();
-    const Schritt s = rechenkern.Berechnung({feld, auswahlIndex(), uhr()});
-    gesetzt = setzen(rechenkern.anzeige());
-    if (s.feldLeeren) {
-        eingabeLeeren();
-    }
-    if (s.piepen) {
-        piep();
-    }
-}
 void TDrawWindow::CmStart() {
-    rechenkern.CmStart(uhr());
-    start->setEnabled(false);
-    stop->setEnabled(true);
+    handeln([this] { rechenkern.CmStart(ganzeSekunden(zeitpunkt)); });
     zugang.stoppuhrGestartet();
 }
 void TDrawWindow::CmStop() {
-    rechenkern.CmStop();
-    stop->setEnabled(false);
-    start->setEnabled(true);
+    handeln([this] { rechenkern.CmStop(); });
     zugang.stoppuhrAngehalten(stoppuhrText());
 }
 
@@ -312,11 +321,10 @@ std::int64_t TDrawWindow::millisekunden() const {
     return monotoneMillisekunden();
 }
 std::int32_t TDrawWindow::uhr() const {
-    // Whole seconds, years away from the 32-bit limit.
-    return static_cast<std::int32_t>(millisekunden() / 1000 % 2000000000);
+    return ganzeSekunden(millisekunden());
 }
 void TDrawWindow::piep() {
-    zugang.dauerErreicht(rechenkern.anzeige().dauer);
+    zugang.dauerErreicht(gesetzt.anzeige.dauer);
 #ifdef Q_OS_WASM
     warntonErreicht();
 #else

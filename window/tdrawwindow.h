@@ -53,11 +53,9 @@ public:
     void CmStart();
     void CmStop();
     void EvTimer(unsigned id);
-    // Recalculates, paints what changed and sets the timer for the next second the stopwatch
-    // shows; stops it while the stopwatch stands.
-    void aktualisieren();
-    // One recalculation: the core's with the window's inputs, its figures set in their rows,
-    // and the field emptied or the beep as the core asks.
+    // The program's tick: one recalculation at the clock's reading now, what changed painted,
+    // the field emptied or the beep as the core asks, and the timer set for the next second
+    // the running stopwatch shows.
     void Berechnung();
 
     // The figures as they read and where they stand: the cost ("16,68 DM"), and the stopwatch's
@@ -80,6 +78,8 @@ public:
 protected:
     // The clock the stopwatch reads, in milliseconds.
     virtual std::int64_t millisekunden() const;
+    // The core's one recalculation of a pass.
+    virtual Anzeige kernBerechnung(const Eingaben& e);
     void paintEvent(QPaintEvent* e) override;
     bool focusNextPrevChild(bool next) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
@@ -110,15 +110,22 @@ private:
     // The control whose command has identifier `id`.
     QWidget* mitId(int id) const;
 
-    // A command, then the one recalculation after it.
-    template <typename F> void alsBefehl(F befehl) {
-        const bool aussen = std::exchange(imBefehl, true);
-        befehl();
-        imBefehl = aussen;
-        if (!aussen) {
-            aktualisieren();
+    // One action: the clock read once, the command at that reading, then the one
+    // recalculation after it. An action within another is part of it.
+    template <typename F> void handeln(F befehl) {
+        if (imBefehl) {
+            befehl();
+            return;
         }
+        imBefehl = true;
+        zeitpunkt = millisekunden();
+        befehl();
+        imBefehl = false;
+        aktualisieren();
     }
+    // The recalculation at `zeitpunkt`, then what changed painted and the stopwatch's buttons
+    // and timer as its state asks.
+    void aktualisieren();
     // The choices tell the core; a new day type fills the list with its time windows.
     void tagesart(std::int16_t n);
     void zone(std::int16_t n);
@@ -137,6 +144,8 @@ private:
     Vorlagensuche vorlagen;
     // While a command runs, the changes it makes to the controls wait for its recalculation.
     bool imBefehl = false;
+    // The clock's reading of the action under way, in milliseconds.
+    std::int64_t zeitpunkt = 0;
     std::array<QWidget*, 22> steuer{};
     TEdit* eing1 = nullptr;
     TListBox* quelle = nullptr;

@@ -4,14 +4,16 @@
 #include "tdrawwindow.h"
 
 void TDrawWindow::tagesart(std::int16_t n) {
-    rechenkern.tagesart(n);
-    quelle->ClearList();
-    for (const auto& fenster : tarif::zeitfenster(n)) {
-        quelle->AddString(QString::fromUtf8(fenster.label));
-    }
-    // The new list from its first entry, wherever the old one was scrolled to; clearing it
-    // left nothing chosen.
-    quelle->scrollToTop();
+    handeln([this, n] {
+        rechenkern.tagesart(n);
+        quelle->ClearList();
+        for (const auto& fenster : tarif::zeitfenster(n)) {
+            quelle->AddString(QString::fromUtf8(fenster.label));
+        }
+        // The new list from its first entry, wherever the old one was scrolled to; clearing it
+        // left nothing chosen.
+        quelle->scrollToTop();
+    });
 }
 
 void TDrawWindow::CmB1() {
@@ -28,7 +30,7 @@ void TDrawWindow::CmB4() {
 }
 
 void TDrawWindow::zone(std::int16_t n) {
-    rechenkern.zone(n);
+    handeln([this, n] { rechenkern.zone(n); });
 }
 
 void TDrawWindow::Zone1() {
@@ -45,13 +47,16 @@ void TDrawWindow::Zone4() {
 }
 
 void TDrawWindow::schritt(std::int16_t minuten) {
-    if (!rechenkern.dauerSchritt(minuten)) {
-        return;
-    }
-    // As gcvt with 3 digits writes the minutes 0 to 545: %g at precision 3.
-    char puffer[16];
-    std::snprintf(puffer, sizeof puffer, "%.3g", static_cast<double>(rechenkern.anzeige().dauer));
-    eing1->setText(QString::fromLatin1(puffer));
+    handeln([this, minuten] {
+        if (!rechenkern.dauerSchritt(minuten)) {
+            return;
+        }
+        // As gcvt with 3 digits writes the minutes 0 to 545: %g at precision 3.
+        char puffer[16];
+        std::snprintf(puffer, sizeof puffer, "%.3g",
+                      static_cast<double>(rechenkern.zustand().eingabe_in_zahl));
+        eing1->setText(QString::fromLatin1(puffer));
+    });
 }
 
 void TDrawWindow::CmMinus() {

@@ -85,9 +85,8 @@ void TDrawWindow::tastaturEinrichten() {
     }
 
     // The field's arrow keys step as "-" and "+" do, each step held at the bounds.
-    connect(eing1, &TEdit::schritt, this, [this](int minuten) {
-        alsBefehl([this, minuten] { schritt(static_cast<std::int16_t>(minuten)); });
-    });
+    connect(eing1, &TEdit::schritt, this,
+            [this](int minuten) { schritt(static_cast<std::int16_t>(minuten)); });
 
     // Within this window, whichever control has the focus.
     auto* kopie = new QShortcut(QKeySequence::Copy, this);

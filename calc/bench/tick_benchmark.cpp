@@ -22,7 +22,6 @@ void tick(benchmark::State& state, bool stoppuhr) {
     for (auto _ : state) {
         ++fenster.zeit;
         benchmark::DoNotOptimize(kern.Berechnung(fenster()));
-        benchmark::DoNotOptimize(kern.anzeige());
     }
 }
 

@@ -25,7 +25,8 @@ void pruefen(bool bedingung, const std::string& was) {
 
 // One tick with `text` in the field; the field as the window leaves it afterwards.
 std::string tick(Rechenkern& kern, const std::string& text) {
-    const Schritt s = kern.Berechnung({text, 0, 1000});
+    const Anzeige a = kern.Berechnung({text, 0, 1000});
+    const Schritt& s = a.schritt;
 
     const auto erwartet = dauermodell::minuten(text);
     pruefen(s.feldLeeren == !erwartet, "field emptied wrongly");
@@ -37,7 +38,6 @@ std::string tick(Rechenkern& kern, const std::string& text) {
     const auto& z = kern.zustand();
     pruefen(z.bild == 1 && z.zone2 == 3 && z.tarifzeit == 0 && z.stoppen == 0,
             "the request changed");
-    const Anzeige a = kern.anzeige();
     pruefen(!a.stoppuhr, "stopwatch figures without the stopwatch");
     const std::string gezeigt = geldanzeige::text(a.kosten);
     const std::string zeile = dauermodell::kostenzeile(minuten, 13);

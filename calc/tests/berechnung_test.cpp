@@ -17,7 +17,7 @@ struct Aufbau {
     }
     // One tick, and the cost it leaves on show.
     QString tick() {
-        letzter = kern.Berechnung(fenster());
+        letzter = kern.Berechnung(fenster()).schritt;
         return kosten();
     }
     QString kosten() const {

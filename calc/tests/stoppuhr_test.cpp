@@ -24,7 +24,7 @@ struct Stoppuhr {
     }
     // One tick, and what the stopwatch then shows.
     QString tick() {
-        if (kern.Berechnung(fenster()).piepen) {
+        if (kern.Berechnung(fenster()).schritt.piepen) {
             ++piepser;
         }
         return stand();

@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
     fenster->Zone3();
     fenster->findChild<QListWidget*>()->setCurrentRow(0);
     fenster->CmStart();
-    fenster->aktualisieren();
+    fenster->Berechnung();
     QApplication::processEvents();
 
     constexpr int ticks = 200000;

@@ -51,7 +51,7 @@ void Fensterzugang::plus() {
     teile->klick("+");
 }
 void Fensterzugang::berechnung() {
-    teile->fenster->aktualisieren();
+    teile->fenster->Berechnung();
 }
 bool Fensterzugang::rechnetSofort() const {
     // Every change of the field and every command recalculates at once.

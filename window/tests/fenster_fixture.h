@@ -39,11 +39,17 @@ public:
     // How often the window read the clock: once for each recalculation while the stopwatch
     // stands.
     mutable int uhrGelesen = 0;
+    // How often the window asked the core for a recalculation.
+    int kernGerufen = 0;
 
 protected:
     std::int64_t millisekunden() const override {
         ++uhrGelesen;
         return jetzt;
+    }
+    Anzeige kernBerechnung(const Eingaben& e) override {
+        ++kernGerufen;
+        return TDrawWindow::kernBerechnung(e);
     }
 };
 

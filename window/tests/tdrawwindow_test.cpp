@@ -72,18 +72,34 @@ private slots:
         QTest::newRow("Listenwahl") << "Liste"
                                     << "15,48 DM"
                                     << "30";
+        QTest::newRow("Start") << "Start"
+                               << "16,68 DM"
+                               << "30";
+        QTest::newRow("Stop") << "Stop"
+                              << "16,68 DM"
+                              << "30";
+        QTest::newRow("Sekunde der Stoppuhr") << "Sekunde"
+                                              << "16,68 DM"
+                                              << "30";
     }
-    // Each input a user makes runs the calculation once, however many controls it changes on
-    // its way: the field that "+" writes, the list a day type fills.
+    // Each input a user makes and each second of the stopwatch runs the calculation once, at
+    // one reading of the clock, however many controls it changes on its way: the field that
+    // "+" writes, the list a day type fills, the buttons of the stopwatch.
     void eineRechnungJeHandlung() {
         QFETCH(QString, handlung);
         QFETCH(QString, kosten);
         QFETCH(QString, dauer);
         a->anfrage("Region 200", "30");
         QCOMPARE(a->fenster->kostenText(), QString("16,68 DM"));
+        if (handlung == "Stop" || handlung == "Sekunde") {
+            a->klick("Start");
+        }
         auto* e = qobject_cast<QLineEdit*>(a->feld());
         a->fenster->uhrGelesen = 0;
-        if (handlung == "Ziffer") {
+        a->fenster->kernGerufen = 0;
+        if (handlung == "Sekunde") {
+            a->gelaufen(1);
+        } else if (handlung == "Ziffer") {
             e->setFocus();
             e->end(false);
             QTest::keyClick(e, Qt::Key_5);
@@ -104,6 +120,7 @@ private slots:
         } else {
             a->klick(handlung);
         }
+        QCOMPARE(a->fenster->kernGerufen, 1);
         QCOMPARE(a->fenster->uhrGelesen, 1);
         QCOMPARE(feld(), dauer);
         QCOMPARE(a->fenster->kostenText(), kosten);
@@ -321,7 +338,6 @@ private slots:
         QFETCH(QString, knopf);
         QFETCH(QString, nachher);
         eingeben(vorher);
-        a->fenster->Berechnung();
         a->klick(knopf);
         QCOMPARE(feld(), nachher);
     }
@@ -464,17 +480,36 @@ private slots:
         QCOMPARE(a->fenster->stoppuhrText(), QString());
     }
 
-    void stoppuhrKnoepfe() {
-        a->klick("Stop");
-        QVERIFY(!a->knopf("Stop")->isEnabled());
-        QVERIFY(a->knopf("Start")->isEnabled());
-        a->klick("Start");
-        QVERIFY(!a->knopf("Start")->isEnabled());
-        QVERIFY(a->knopf("Stop")->isEnabled());
-        QVERIFY(a->fenster->anzeige().laeuft);
+    // The stopwatch's three states: before the first Start or Stop both buttons are enabled;
+    // while it runs only "Stop" is, and the timer wakes the window; stopped, only "Start".
+    void stoppuhrKnoepfe_data() {
+        QTest::addColumn<QStringList>("klicks");
+        QTest::addColumn<bool>("start");
+        QTest::addColumn<bool>("stop");
+        QTest::addColumn<bool>("laeuft");
+        QTest::newRow("am Anfang") << QStringList{} << true << true << false;
+        QTest::newRow("Stop am Anfang") << QStringList{"Stop"} << true << false << false;
+        QTest::newRow("Start") << QStringList{"Start"} << false << true << true;
+        QTest::newRow("Start, Stop") << QStringList{"Start", "Stop"} << true << false << false;
+        QTest::newRow("Stop, Start") << QStringList{"Stop", "Start"} << false << true << true;
         // A disabled button sends no command.
-        a->klick("Start");
-        QVERIFY(a->fenster->anzeige().laeuft);
+        QTest::newRow("Start, Start") << QStringList{"Start", "Start"} << false << true << true;
+        QTest::newRow("Start, Stop, Stop")
+            << QStringList{"Start", "Stop", "Stop"} << true << false << false;
+    }
+    void stoppuhrKnoepfe() {
+        QFETCH(QStringList, klicks);
+        QFETCH(bool, start);
+        QFETCH(bool, stop);
+        QFETCH(bool, laeuft);
+        a->anfrage("City", "1");
+        for (const QString& k : klicks) {
+            a->klick(k);
+        }
+        QCOMPARE(a->knopf("Start")->isEnabled(), start);
+        QCOMPARE(a->knopf("Stop")->isEnabled(), stop);
+        QCOMPARE(a->fenster->anzeige().laeuft, laeuft);
+        QCOMPARE(a->wecker().isActive(), laeuft);
     }
 
     void schliessen_data() {
