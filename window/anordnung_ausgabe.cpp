@@ -40,20 +40,20 @@ int main(int argc, char* argv[]) {
     // machine's (LANG unset, say).
     qputenv("LC_ALL", "C.UTF-8");
     QGuiApplication qt(argc, argv);
-    Figurensatz satz(schriften::nachZellhoehe(figurenSchrift, figurenGroesse));
+    Figurensatz figuren(schriften::nachZellhoehe(figurenSchrift, figurenGroesse));
     int status = 0;
     for (int i = 1; i < argc; ++i) {
         const char* name = argv[i];
         bool gefunden = false;
         if (std::strcmp(name, "kosten") == 0) {
-            gefunden = ausgeben(satz.kasten(anordnung::kosten));
+            gefunden = ausgeben(figuren.zeilenflaeche(anordnung::kosten));
         } else if (std::strcmp(name, "stoppuhr-kosten") == 0) {
-            gefunden = ausgeben(satz.kasten(anordnung::stoppuhrKosten));
+            gefunden = ausgeben(figuren.zeilenflaeche(anordnung::stoppuhrKosten));
         } else if (std::strcmp(name, "stoppuhr-zeit") == 0) {
-            gefunden = ausgeben(satz.kasten(anordnung::stoppuhrZeit));
+            gefunden = ausgeben(figuren.zeilenflaeche(anordnung::stoppuhrZeit));
         } else if (std::strcmp(name, "stoppuhr") == 0) {
-            gefunden = ausgeben(satz.kasten(anordnung::stoppuhrKosten) |
-                                satz.kasten(anordnung::stoppuhrZeit));
+            gefunden = ausgeben(figuren.zeilenflaeche(anordnung::stoppuhrKosten) |
+                                figuren.zeilenflaeche(anordnung::stoppuhrZeit));
         } else if (std::strcmp(name, "innenraum") == 0) {
             gefunden = ausgeben(QRect(QPoint(0, 0), anordnung::kleinsterInnenraum));
         } else if (std::strcmp(name, "bild") == 0) {

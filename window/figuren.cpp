@@ -23,19 +23,25 @@ Stueck Figurensatz::stueck(QString text, int x, int y) {
 }
 
 std::vector<Stueck> Figurensatz::geld(geldanzeige::Betrag b, const anordnung::Zeile& zeile) {
-    const QString dm = QString::number(b.dm) + ',';
-    const int dmBreite = breite(QString::number(b.dm));
+    // The amount as it reads, cut after its comma; a Pfennig figure below ten has its "0" set
+    // on its own.
+    const QString ganz = QString::fromStdString(geldanzeige::text(b));
+    const qsizetype nachKomma = ganz.indexOf(',') + 1;
+    const QString dm = ganz.left(nachKomma);
+    const int dmBreite = breite(dm.chopped(1));
     // A figure longer than the column pushes the comma right rather than out of the box.
     const int komma =
         std::max(zeile.dmSpalte + zeile.dmStellen * breite("0"), zeile.links + dmBreite);
     std::vector<Stueck> s;
     s.push_back(stueck(dm, komma - dmBreite, zeile.y));
     int x = komma + breite(",");
+    QString pfennig = ganz.mid(nachKomma);
     if (b.pfennig >= 0 && b.pfennig < 10) {
-        s.push_back(stueck("0", x, zeile.y));
+        s.push_back(stueck(pfennig.left(1), x, zeile.y));
         x += s.back().zelle.width();
+        pfennig.remove(0, 1);
     }
-    s.push_back(stueck(QString::number(b.pfennig) + " DM", x, zeile.y));
+    s.push_back(stueck(pfennig, x, zeile.y));
     return s;
 }
 
@@ -53,6 +59,6 @@ QRect Figurensatz::umriss(const std::vector<Stueck>& stuecke) {
     return r;
 }
 
-QRect Figurensatz::kasten(const anordnung::Zeile& zeile) const {
+QRect Figurensatz::zeilenflaeche(const anordnung::Zeile& zeile) const {
     return QRect(zeile.links, zeile.y, zeile.rechts - zeile.links, schrift.zellhoehe);
 }

@@ -34,7 +34,7 @@ public:
     // The cells of `stuecke` together.
     static QRect umriss(const std::vector<Stueck>& stuecke);
     // The row's box, one character cell high.
-    QRect kasten(const anordnung::Zeile& zeile) const;
+    QRect zeilenflaeche(const anordnung::Zeile& zeile) const;
 
     int breite(const QString& text);
 

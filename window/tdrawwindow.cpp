@@ -66,8 +66,8 @@ QString alsName(const char* text) {
 } // namespace
 
 TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
-    : QWidget(parent), vorlagen(vorlagen), satz(schriftFuer(figurenSchrift, figurenGroesse)),
-      gesetzt(setzen(rechenkern.anzeige())), zugang(this, [this] { return lesezeilen(); }) {
+    : QWidget(parent), vorlagen(vorlagen), zugang(this, [this] { return lage.lesezeilen(); }) {
+    lage = Figurenlage(figuren, rechenkern.anzeige());
     // paintEvent covers every pixel it is asked for; Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     QButtonGroup* gruppe = nullptr;
@@ -270,16 +270,28 @@ Anzeige TDrawWindow::kernBerechnung(const Eingaben& e) {
 
 void TDrawWindow::aktualisieren() {
     const std::string feld = eing1->text().toStdString();
-    const Satz vorher = std::exchange(
-        gesetzt, setzen(kernBerechnung({feld, auswahlIndex(), ganzeSekunden(zeitpunkt)})));
-    const Anzeige& a = gesetzt.anzeige;
+    const Figurenlage vorher = std::exchange(
+        lage,
+        Figurenlage(figuren, kernBerechnung({feld, auswahlIndex(), ganzeSekunden(zeitpunkt)})));
+    const Anzeige& a = lage.anzeige();
     if (a.schritt.feldLeeren) {
         eingabeLeeren();
     }
     if (a.schritt.piepen) {
         piep();
     }
-    zeigen(vorher, gesetzt);
+    // The rows whose figures changed, and the picture of a new day type; the readable rows
+    // follow the figures.
+    const Figurenlage::Aenderung neu = lage.aenderungSeit(vorher);
+    if (neu.zeilen) {
+        zugang.vormerken();
+    }
+    if (neu.bereich.isEmpty()) {
+    } else if (imSchritt) {
+        repaint(neu.bereich);
+    } else {
+        update(neu.bereich);
+    }
 #ifdef Q_OS_WASM
     warntonPlanen(a.grenzeUm, zeitpunkt);
 #endif
@@ -324,7 +336,7 @@ std::int32_t TDrawWindow::uhr() const {
     return ganzeSekunden(millisekunden());
 }
 void TDrawWindow::piep() {
-    zugang.dauerErreicht(gesetzt.anzeige.dauer);
+    zugang.dauerErreicht(lage.anzeige().dauer);
 #ifdef Q_OS_WASM
     warntonErreicht();
 #else

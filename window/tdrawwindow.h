@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "dialogvorlage.h"
-#include "figuren.h"
+#include "figurenlage.h"
 #include "rechenkern.h"
 #include "schriften.h"
 #include "steuerelemente.h"
@@ -60,13 +60,13 @@ public:
 
     // The figures as they read and where they stand: the cost ("16,68 DM"), and the stopwatch's
     // time and cost ("2 M. 5 S., 0,12 DM", empty until its first step after Start).
-    QString kostenText() const;
-    QString stoppuhrText() const;
-    QRect kostenBereich() const;
-    QRect stoppuhrBereich() const;
+    QString kostenText() const { return lage.kostenText(); }
+    QString stoppuhrText() const { return lage.stoppuhrText(); }
+    QRect kostenBereich() const { return lage.kostenBereich(); }
+    QRect stoppuhrBereich() const { return lage.stoppuhrBereich(); }
 
     // What the window shows, as the last recalculation left it.
-    const Anzeige& anzeige() const { return gesetzt.anzeige; }
+    const Anzeige& anzeige() const { return lage.anzeige(); }
 
     // The window's inputs to the calculation: the selected time window (0-based, -1 for
     // none) and the stopwatch's clock in whole seconds.
@@ -97,16 +97,6 @@ private:
     // and "%d S." of the time.
     void zeichnen(QPainter& p, const std::vector<Stueck>& stuecke);
 
-    // The figures of one recalculation, set in their rows: laid out once, then painted, read
-    // and compared with those of the next.
-    struct Satz {
-        Anzeige anzeige;
-        std::vector<Stueck> kosten, stoppuhrKosten, stoppuhrZeit;
-    };
-    Satz setzen(const Anzeige& a);
-    // Shows what changed from `vorher` to `jetzt`.
-    void zeigen(const Satz& vorher, const Satz& jetzt);
-    Zugang::Zeilen lesezeilen();
     // The control whose command has identifier `id`.
     QWidget* mitId(int id) const;
 
@@ -133,9 +123,6 @@ private:
     void schritt(std::int16_t minuten);
     // Keys, shortcuts, the copied cost and the client area's colours (tdrawwindow_tastatur.cpp).
     void tastaturEinrichten();
-    // The figures that stand at `punkt` as they read, the cost's or the stopwatch's; empty
-    // elsewhere.
-    QString textBei(QPoint punkt) const;
     // The font of the text operations, kept until another face or height is asked for.
     const schriften::Schrift& schriftFuer(const char* SchriftArt, std::int16_t SchriftGroesse);
     void infoZeigen(int resId);
@@ -152,8 +139,9 @@ private:
     TButton* start = nullptr;
     TButton* stop = nullptr;
     TFont* pFont = nullptr;
-    Figurensatz satz;
-    Satz gesetzt;
+    Figurensatz figuren{schriften::nachZellhoehe(figurenSchrift, figurenGroesse)};
+    // The figures of the last recalculation in their rows.
+    Figurenlage lage;
     // Wakes the window for the stopwatch's next second: its only timer, the child "wecker".
     QTimer* zeitgeber = new QTimer(this);
     Zugang zugang;

@@ -125,39 +125,32 @@ bool TDrawWindow::focusNextPrevChild(bool next) {
     return QWidget::focusNextPrevChild(next);
 }
 
-QString TDrawWindow::textBei(QPoint punkt) const {
-    if (kostenBereich().contains(punkt)) {
-        return kostenText();
-    }
-    return stoppuhrBereich().contains(punkt) ? stoppuhrText() : QString();
-}
-
 void TDrawWindow::contextMenuEvent(QContextMenuEvent* e) {
-    const QString text = textBei(e->pos());
-    if (text.isEmpty()) {
+    const auto fund = lage.bei(e->pos());
+    if (!fund) {
         QWidget::contextMenuEvent(e);
         return;
     }
+    const QString text = fund->text;
+    const char* eintrag = fund->stoppuhr ? "Stoppuhr kopieren" : "Kosten kopieren";
 #ifdef Q_OS_WASM
     // The browser runs no nested event loop: the menu opens and goes when it closes. It opens
     // after the press that asked for it, which would otherwise close it again at once.
     auto* menue = new QMenu(this);
     menue->setAttribute(Qt::WA_DeleteOnClose);
-    menue->addAction(kostenBereich().contains(e->pos()) ? "Kosten kopieren" : "Stoppuhr kopieren",
-                     this, [text] { kopieren(text); });
+    menue->addAction(eintrag, this, [text] { kopieren(text); });
     QTimer::singleShot(0, menue, [menue, ort = e->globalPos()] { menue->popup(ort); });
 #else
     QMenu menue(this);
-    menue.addAction(kostenBereich().contains(e->pos()) ? "Kosten kopieren" : "Stoppuhr kopieren",
-                    this, [text] { kopieren(text); });
+    menue.addAction(eintrag, this, [text] { kopieren(text); });
     menue.exec(e->globalPos());
 #endif
 }
 
 void TDrawWindow::mouseDoubleClickEvent(QMouseEvent* e) {
-    const QString text = textBei(e->position().toPoint());
-    if (e->button() == Qt::LeftButton && !text.isEmpty()) {
-        kopieren(text);
+    const auto fund = lage.bei(e->position().toPoint());
+    if (e->button() == Qt::LeftButton && fund) {
+        kopieren(fund->text);
         return;
     }
     QWidget::mouseDoubleClickEvent(e);

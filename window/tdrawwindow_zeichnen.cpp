@@ -18,9 +18,14 @@ const schriften::Schrift& TDrawWindow::schriftFuer(const char* SchriftArt,
 
 void TDrawWindow::Text(QPainter& p, const QString& Ausgabe, const char* SchriftArt,
                        std::int16_t SchriftGroesse, std::int16_t posx, std::int16_t posy) {
-    // Black on an opaque white cell, as wide as the text advances.
+    // Black on an opaque white cell: the one the figures' layout measured, or else as wide as
+    // the text advances in its own font.
     const schriften::Schrift& s = schriftFuer(SchriftArt, SchriftGroesse);
-    p.fillRect(QRect(posx, posy, satz.breite(Ausgabe), s.zellhoehe), Qt::white);
+    const QPoint ecke(posx, posy);
+    const Stueck* gelegt = lage.stueck(Ausgabe, ecke);
+    p.fillRect(gelegt ? gelegt->zelle
+                      : QRect(ecke, QSize(Figurensatz(s).breite(Ausgabe), s.zellhoehe)),
+               Qt::white);
     p.setFont(s.font);
     p.setPen(Qt::black);
     p.drawText(QPoint(posx, posy + s.oberlaenge), Ausgabe);
@@ -63,7 +68,7 @@ void TDrawWindow::Linie(QPainter& p, int x1, int y1, int x2, int y2) {
 
 void TDrawWindow::Einheiten(QPainter& p, const QRegion& bereich) {
     // In the version drawn for the screen's density, its pixels unsmoothed.
-    tarifbildMalen(p, anordnung::bildEcke, gesetzt.anzeige.bild, devicePixelRatioF(),
+    tarifbildMalen(p, anordnung::bildEcke, lage.anzeige().bild, devicePixelRatioF(),
                    bereich.boundingRect());
 }
 
@@ -75,9 +80,9 @@ void TDrawWindow::Paint(QPainter& p, const QRegion& bereich) {
     for (const auto& l : anordnung::linien) {
         Linie(p, l.von.x(), l.von.y(), l.bis.x(), l.bis.y());
     }
-    for (const auto* stuecke : {&gesetzt.kosten, &gesetzt.stoppuhrKosten, &gesetzt.stoppuhrZeit}) {
-        if (bereich.intersects(Figurensatz::umriss(*stuecke))) {
-            zeichnen(p, *stuecke);
+    for (const auto& reihe : lage.reihen()) {
+        if (bereich.intersects(Figurensatz::umriss(reihe.stuecke))) {
+            zeichnen(p, reihe.stuecke);
         }
     }
 }
@@ -86,84 +91,4 @@ void TDrawWindow::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.fillRect(e->rect(), Qt::white);
     Paint(p, e->region());
-}
-
-TDrawWindow::Satz TDrawWindow::setzen(const Anzeige& a) {
-    Satz s{a, satz.geld(a.kosten, anordnung::kosten), {}, {}};
-    if (a.stoppuhr) {
-        s.stoppuhrKosten = satz.geld(a.stoppuhrKosten, anordnung::stoppuhrKosten);
-        s.stoppuhrZeit = satz.zeit(a.minuten, a.sekunden);
-    }
-    return s;
-}
-
-void TDrawWindow::zeigen(const Satz& vorher, const Satz& jetzt) {
-    const Anzeige& v = vorher.anzeige;
-    const Anzeige& j = jetzt.anzeige;
-    // The rows whose figures changed, their whole boxes: what stood there goes too.
-    QRegion neu;
-    const auto zeile = [&](const anordnung::Zeile& z, const std::vector<Stueck>& a,
-                           const std::vector<Stueck>& b) {
-        neu += satz.kasten(z).united(Figurensatz::umriss(a)).united(Figurensatz::umriss(b));
-    };
-    if (v.bild != j.bild) {
-        neu += QRect(anordnung::bildEcke, anordnung::bildGroesse);
-    }
-    const bool kosten = v.kosten != j.kosten;
-    const bool stoppuhrKosten = v.stoppuhr != j.stoppuhr || v.stoppuhrKosten != j.stoppuhrKosten;
-    const bool stoppuhrZeit =
-        v.stoppuhr != j.stoppuhr || v.minuten != j.minuten || v.sekunden != j.sekunden;
-    if (kosten) {
-        zeile(anordnung::kosten, vorher.kosten, jetzt.kosten);
-    }
-    if (stoppuhrKosten) {
-        zeile(anordnung::stoppuhrKosten, vorher.stoppuhrKosten, jetzt.stoppuhrKosten);
-    }
-    if (stoppuhrZeit) {
-        zeile(anordnung::stoppuhrZeit, vorher.stoppuhrZeit, jetzt.stoppuhrZeit);
-    }
-    if (neu.isEmpty()) {
-        return;
-    }
-    // The readable rows follow the figures; a new picture alone changes none of them.
-    if (kosten || stoppuhrKosten || stoppuhrZeit) {
-        zugang.vormerken();
-    }
-    if (imSchritt) {
-        repaint(neu);
-    } else {
-        update(neu);
-    }
-}
-
-QString TDrawWindow::kostenText() const {
-    return QString::fromStdString(geldanzeige::text(gesetzt.anzeige.kosten));
-}
-
-QString TDrawWindow::stoppuhrText() const {
-    const Anzeige& a = gesetzt.anzeige;
-    return a.stoppuhr ? QString::fromStdString(::stoppuhrText(a)) : QString();
-}
-
-QRect TDrawWindow::kostenBereich() const {
-    return satz.kasten(anordnung::kosten);
-}
-
-QRect TDrawWindow::stoppuhrBereich() const {
-    return satz.kasten(anordnung::stoppuhrKosten) | satz.kasten(anordnung::stoppuhrZeit);
-}
-
-Zugang::Zeilen TDrawWindow::lesezeilen() {
-    const Anzeige& a = gesetzt.anzeige;
-    const auto zeile = [](const std::vector<Stueck>& s, QString text) {
-        return Zugang::Zeile{std::move(text), Figurensatz::umriss(s)};
-    };
-    Zugang::Zeilen z;
-    z.kosten = zeile(gesetzt.kosten, kostenText());
-    if (a.stoppuhr) {
-        z.stoppuhrKosten = zeile(gesetzt.stoppuhrKosten,
-                                 QString::fromStdString(geldanzeige::text(a.stoppuhrKosten)));
-        z.stoppuhrZeit = zeile(gesetzt.stoppuhrZeit, QString::fromStdString(zeitText(a)));
-    }
-    return z;
 }

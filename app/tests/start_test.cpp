@@ -32,7 +32,7 @@ class StartTest : public QObject {
         const auto* bild = static_cast<const QImage*>(d);
         const auto& s = schriften::nachZellhoehe(figurenSchrift, figurenGroesse);
         const QRect kasten =
-            Figurensatz(s).kasten(anordnung::stoppuhrZeit).translated(f->mapTo(rahmen, QPoint()));
+            Figurensatz(s).zeilenflaeche(anordnung::stoppuhrZeit).translated(f->mapTo(rahmen, QPoint()));
         return Glyphenleser(s, bild->devicePixelRatio()).lesen(*bild, kasten).text;
     }
 

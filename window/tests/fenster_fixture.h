@@ -196,7 +196,7 @@ struct Fensteraufbau {
     }
     // The box of a row of figures, as far as it lies in the window.
     QRect kasten(const anordnung::Zeile& zeile) const {
-        return Figurensatz(figurenschrift()).kasten(zeile) & fenster->rect();
+        return Figurensatz(figurenschrift()).zeilenflaeche(zeile) & fenster->rect();
     }
     const Glyphenleser& leser(qreal verhaeltnis) const {
         auto& l = leserJeVerhaeltnis[verhaeltnis];
