@@ -185,6 +185,13 @@ QString ersteUrsache() {
 
 QString gewaehltePlattform;
 
+[[noreturn]] void zuWenigSpeicher() {
+    std::fputs("telefongebuehren: zu wenig Speicher für Fenster und Threads (ulimit -v?)\n",
+               stderr);
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
 void beimStart(QtMsgType art, const QMessageLogContext& k, const QString& text) {
     if (art == QtFatalMsg) {
         const bool fenstersystem = gewaehltePlattform.isEmpty() ||
@@ -201,6 +208,11 @@ void beimStart(QtMsgType art, const QMessageLogContext& k, const QString& text) 
             grund = text.section(QLatin1Char('\n'), 0, 0).simplified();
         }
         keineAnzeige(grund);
+    }
+    // Qt waits for some of the threads it makes as it starts (its D-Bus connection's): one it
+    // could not make would leave it waiting for ever.
+    if (text.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
+        zuWenigSpeicher();
     }
     plattformMeldungen.push_back({art, k.category, text});
 }
@@ -221,12 +233,6 @@ void bildschirmPruefen() {
 }
 
 #if QT_CONFIG(thread)
-[[noreturn]] void zuWenigSpeicher() {
-    std::fputs("telefongebuehren: zu wenig Speicher für Fenster und Threads (ulimit -v?)\n",
-               stderr);
-    std::fflush(stderr);
-    std::_Exit(EXIT_FAILURE);
-}
 
 // The pools Qt paints large areas in: its global one and, from Qt 6.6 on, one of its own for
 // painting, whose threads have the usual stack.
