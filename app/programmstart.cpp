@@ -7,6 +7,9 @@
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+#include <private/qthreadpool_p.h>
+#endif
 #endif
 #include <cmath>
 #include <cstdio>
@@ -16,6 +19,10 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "uebersetzung.h"
 #include "zeichensatz.h"
@@ -162,11 +169,14 @@ QString plattform(int argc, char* argv[]) {
     return name.section(QLatin1Char(':'), 0, 0);
 }
 
-// The first of Qt's reports that names a cause; the note that the runtime directory is unset,
-// which comes first wherever XDG_RUNTIME_DIR is missing, names none.
+// The first of Qt's reports that names a cause. Two name none: the note that the runtime
+// directory is unset, which comes first wherever XDG_RUNTIME_DIR is missing, and Qt 6.8's note
+// that the locale is not UTF-8, which comes where no UTF-8 locale could be loaded (under a tight
+// limit of memory, say).
 QString ersteUrsache() {
     for (const Meldung& m : plattformMeldungen) {
-        if (!m.text.startsWith(QLatin1String("QStandardPaths:"))) {
+        if (!m.text.startsWith(QLatin1String("QStandardPaths:")) &&
+            !m.text.startsWith(QLatin1String("Detected locale"))) {
             return m.text.section(QLatin1Char('\n'), 0, 0).simplified();
         }
     }
@@ -174,6 +184,13 @@ QString ersteUrsache() {
 }
 
 QString gewaehltePlattform;
+
+[[noreturn]] void zuWenigSpeicher() {
+    std::fputs("telefongebuehren: zu wenig Speicher für Fenster und Threads (ulimit -v?)\n",
+               stderr);
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
 
 void beimStart(QtMsgType art, const QMessageLogContext& k, const QString& text) {
     if (art == QtFatalMsg) {
@@ -191,6 +208,11 @@ void beimStart(QtMsgType art, const QMessageLogContext& k, const QString& text) 
             grund = text.section(QLatin1Char('\n'), 0, 0).simplified();
         }
         keineAnzeige(grund);
+    }
+    // Qt waits for some of the threads it makes as it starts (its D-Bus connection's): one it
+    // could not make would leave it waiting for ever.
+    if (text.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
+        zuWenigSpeicher();
     }
     plattformMeldungen.push_back({art, k.category, text});
 }
@@ -211,49 +233,65 @@ void bildschirmPruefen() {
 }
 
 #if QT_CONFIG(thread)
-[[noreturn]] void zuWenigSpeicher() {
-    std::fputs("telefongebuehren: zu wenig Speicher für Fenster und Threads (ulimit -v?)\n",
-               stderr);
-    std::fflush(stderr);
-    std::_Exit(EXIT_FAILURE);
+
+// The pools Qt paints large areas in: its global one and, from Qt 6.6 on, one of its own for
+// painting, whose threads have the usual stack.
+std::vector<QThreadPool*> malPools() {
+    std::vector<QThreadPool*> pools{QThreadPool::globalInstance()};
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (QThreadPool* fuersMalen = QThreadPoolPrivate::qtGuiInstance();
+        fuersMalen && fuersMalen != pools.front()) {
+        pools.push_back(fuersMalen);
+    }
+#endif
+    return pools;
 }
 
-// Qt paints large areas in threads of its global pool and waits for them, and it waits as well
-// for the thread of its D-Bus connections, made at their first use; a thread that cannot be made
-// (under a tight limit of address space, say) leaves it waiting for ever. Both are tried here,
-// side by side, and the C library keeps their stacks for the threads that follow: the pool's
-// one thread, of a small stack, made here for good, and later D-Bus's, of the usual stack. When
-// one cannot be made, or there is not room besides for what the windows take as they show (their
+// Qt paints large areas in threads of its pools and waits for them, and it waits as well for the
+// thread of its D-Bus connections, made at their first use; a thread that cannot be made (under a
+// tight limit of address space, say) leaves it waiting for ever. Both kinds are tried here, side
+// by side, and the C library keeps their stacks for the threads that follow: each pool's one
+// thread, of a small stack, made here for good, and later D-Bus's, of the usual stack. When one
+// cannot be made, or there is not room besides for what the windows take as they show (their
 // pictures, fonts and backing stores; a failed allocation there ends the program in Qt or leaves
 // it without a window), the program ends with one line.
 void speicherPruefen() {
-    QThreadPool* pool = QThreadPool::globalInstance();
-    pool->setStackSize(512 * 1024);
-    pool->setExpiryTimeout(-1);
-    pool->setMaxThreadCount(1);
+    const std::vector<QThreadPool*> pools = malPools();
+    for (QThreadPool* pool : pools) {
+        pool->setStackSize(512 * 1024);
+        pool->setExpiryTimeout(-1);
+        pool->setMaxThreadCount(1);
+    }
     // Qt reports a thread it could not make, and the program's line says it instead.
     const QtMessageHandler vorher =
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QSemaphore weiter;
-    const std::unique_ptr<QThread> wie_dbus(QThread::create([&weiter] { weiter.acquire(); }));
-    const std::unique_ptr<QThread> wie_pool(QThread::create([] {}));
-    wie_pool->setStackSize(pool->stackSize());
-    wie_dbus->start();
-    wie_pool->start();
-    const auto gemacht = [](const QThread& t) { return t.isRunning() || t.isFinished(); };
-    const bool beide = gemacht(*wie_dbus) && gemacht(*wie_pool);
+    std::vector<std::unique_ptr<QThread>> probe;
+    probe.emplace_back(QThread::create([&weiter] { weiter.acquire(); }));
+    for (std::size_t i = 0; i < pools.size(); ++i) {
+        probe.emplace_back(QThread::create([] {}));
+        probe.back()->setStackSize(512 * 1024);
+    }
+    bool alle = true;
+    for (const auto& t : probe) {
+        t->start();
+        alle = alle && (t->isRunning() || t->isFinished());
+    }
     weiter.release();
-    wie_dbus->wait();
-    wie_pool->wait();
+    for (const auto& t : probe) {
+        t->wait();
+    }
     qInstallMessageHandler(vorher);
-    if (!beide) {
+    if (!alle) {
         zuWenigSpeicher();
     }
-    // The pool does not report a thread it could not make: its first task is waited for.
-    const auto bereit = std::make_shared<QSemaphore>();
-    pool->start([bereit] { bereit->release(); });
-    if (!bereit->tryAcquire(1, 5000)) {
-        zuWenigSpeicher();
+    // A pool does not report a thread it could not make: its first task is waited for.
+    for (QThreadPool* pool : pools) {
+        const auto bereit = std::make_shared<QSemaphore>();
+        pool->start([bereit] { bereit->release(); });
+        if (!bereit->tryAcquire(1, 5000)) {
+            zuWenigSpeicher();
+        }
     }
     constexpr std::size_t spielraum = 16 * 1024 * 1024;
     void* platz = std::malloc(spielraum);
@@ -267,6 +305,13 @@ void speicherPruefen() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+#if defined(__GLIBC__)
+    // The C library gives each new thread that allocates an arena of its own, and reserves 64 MB
+    // of address space for each: under a limit of address space that, not the memory used, is
+    // what runs out, and GLib ends the program where an allocation fails. The program's few
+    // threads allocate little, and share the main arena.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     QCoreApplication::setApplicationName(QStringLiteral("telefongebuehren"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TG_VERSION));
     if (const char* option = ohneWert(argc, argv)) {
