@@ -29,13 +29,13 @@ const std::array<Steuerelement, 22> steuerelemente = {{
     {Art::Knopf, 102, "Info", {520, 20, 100, 60}, 0},
     {Art::Knopf, 118, "Begriffe", {520, 100, 100, 60}, 0},
     {Art::Knopf, 108, "Ende", {520, 260, 100, 60}, 0},
-    {Art::Radio, 103, "Werktage", {10, 334, 100, 20}, 0},
+    {Art::Radio, kennung::werktage, "Werktage", {10, 334, 100, 20}, 0},
     {Art::Radio, 104, "Sa./So.", {115, 334, 80, 20}, 0},
     {Art::Radio, 105, "Feiertage, 24.12-26.12, 1.1", {200, 334, 200, 20}, 0},
     {Art::Radio, 106, "Werktage v. 27.12-30.12", {420, 334, 176, 20}, 0},
     {Art::Text, -1, "Dauer in Minuten: ", {10, 366, 90, 55}, 0},
     {Art::Text, -1, "max. 545 ", {10, 395, 90, 15}, 0},
-    {Art::Feld, 110, "", {92, 370, 50, 25}, 8},
+    {Art::Feld, kennung::dauer, "", {92, 370, 50, 25}, 8},
     {Art::Knopf, 119, "-", {92, 399, 20, 20}, 0},
     {Art::Knopf, 120, "+", {122, 399, 20, 20}, 0},
     {Art::Radio, 111, "City", {160, 366, 120, 20}, 0},
@@ -45,9 +45,9 @@ const std::array<Steuerelement, 22> steuerelemente = {{
     {Art::Text, -1, "Uhrzeit", {302, 366, 100, 19}, 0},
     {Art::Text, -1, "Kosten", {420, 366, 50, 19}, 0},
     {Art::Text, -1, "Stoppuhr", {534, 360, 61, 19}, 0},
-    {Art::Knopf, 109, "Start", {510, 430, 50, 20}, 0},
-    {Art::Knopf, 116, "Stop", {570, 430, 50, 20}, 0},
-    {Art::Liste, 115, nullptr, {282, 386, 100, 50}, 17},
+    {Art::Knopf, kennung::start, "Start", {510, 430, 50, 20}, 0},
+    {Art::Knopf, kennung::stop, "Stop", {570, 430, 50, 20}, 0},
+    {Art::Liste, kennung::zeitfenster, nullptr, {282, 386, 100, 50}, 17},
 }};
 
 const Steuerelement* mitId(int id) {

@@ -66,6 +66,16 @@ struct Steuerelement {
 
 using Art = Steuerelement::Art;
 
+// The identifiers of the controls the program works with by name: the first day type, the
+// stopwatch's buttons, the duration field and the list of time windows.
+namespace kennung {
+inline constexpr int werktage = 103;
+inline constexpr int start = 109;
+inline constexpr int dauer = 110;
+inline constexpr int zeitfenster = 115;
+inline constexpr int stop = 116;
+} // namespace kennung
+
 // The controls in the order they are made, which is also the Tab order. Radio buttons made one
 // after another form one group with one check mark.
 extern const std::array<Steuerelement, 22> steuerelemente;

@@ -23,9 +23,9 @@ bool ausgeben(const QRect& r) {
 bool steuerelement(const char* name) {
     int id = 0;
     if (std::strcmp(name, "Uhrzeit-Liste") == 0) {
-        id = 115;
+        id = anordnung::kennung::zeitfenster;
     } else if (std::strcmp(name, "Dauer") == 0) {
-        id = 110;
+        id = anordnung::kennung::dauer;
     }
     const anordnung::Steuerelement* s = id ? anordnung::mitId(id) : anordnung::mitText(name);
     return s && ausgeben(s->rechteck);

@@ -12,14 +12,14 @@ QString alsText(const std::string& s) {
 
 } // namespace
 
-Figurenlage::Figurenlage(Figurensatz& satz, const Anzeige& a)
-    : anzeige_(a), reihen_{{{satz.geld(a.kosten, anordnung::kosten),
-                             satz.zeilenflaeche(anordnung::kosten)},
-                            {{}, satz.zeilenflaeche(anordnung::stoppuhrKosten)},
-                            {{}, satz.zeilenflaeche(anordnung::stoppuhrZeit)}}} {
+Figurenlage::Figurenlage(Figurensatz& figuren, const Anzeige& a)
+    : anzeige_(a), reihen_{{{figuren.geld(a.kosten, anordnung::kosten),
+                             figuren.zeilenflaeche(anordnung::kosten)},
+                            {{}, figuren.zeilenflaeche(anordnung::stoppuhrKosten)},
+                            {{}, figuren.zeilenflaeche(anordnung::stoppuhrZeit)}}} {
     if (a.stoppuhr) {
-        reihen_[stoppuhrKosten].stuecke = satz.geld(a.stoppuhrKosten, anordnung::stoppuhrKosten);
-        reihen_[stoppuhrZeit].stuecke = satz.zeit(a.minuten, a.sekunden);
+        reihen_[stoppuhrKosten].stuecke = figuren.geld(a.stoppuhrKosten, anordnung::stoppuhrKosten);
+        reihen_[stoppuhrZeit].stuecke = figuren.zeit(a.minuten, a.sekunden);
     }
 }
 

@@ -38,8 +38,8 @@ public:
 
     // No figures set yet: nothing is shown.
     Figurenlage() = default;
-    // The rows of `a` as `satz` sets them; the stopwatch's rows stay empty until its first step.
-    Figurenlage(Figurensatz& satz, const Anzeige& a);
+    // The rows of `a` as `figuren` sets them; the stopwatch's rows stay empty until its first step.
+    Figurenlage(Figurensatz& figuren, const Anzeige& a);
 
     const Anzeige& anzeige() const { return anzeige_; }
     // The cost, then the stopwatch's cost and time.

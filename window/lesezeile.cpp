@@ -9,7 +9,7 @@ Lesezeile::Lesezeile(const QString& beschreibung, QWidget* fenster) : QLabel(fen
     setGeometry(0, 0, 0, 0);
 }
 
-bool Lesezeile::setzen(const QString& text, const QRect& bereich) {
+bool Lesezeile::belegen(const QString& text, const QRect& bereich) {
     // An emptied row keeps its place, where the next figures will stand.
     if (!text.isEmpty()) {
         setGeometry(bereich);

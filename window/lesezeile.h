@@ -9,7 +9,7 @@ class Lesezeile : public QLabel {
 public:
     Lesezeile(const QString& beschreibung, QWidget* fenster);
     // Returns true when the text changed.
-    bool setzen(const QString& text, const QRect& bereich);
+    bool belegen(const QString& text, const QRect& bereich);
 
 protected:
     void paintEvent(QPaintEvent*) override {}

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QObject>
-#include <QPalette>
 #include <QPointer>
+#include <functional>
 #include <initializer_list>
 
+struct Bedienelemente;
 class QAbstractButton;
-class QLineEdit;
 class QWidget;
 
 // The main window's order of Tab stops, by control identifier: the request as it is read (day
@@ -14,27 +14,27 @@ class QWidget;
 inline constexpr std::initializer_list<int> tabfolge = {103, 104, 105, 106, 110, 119, 120, 111, 112,
                                                         113, 114, 115, 109, 116, 102, 118, 108};
 
-// Black on white for what stands on the window's white surface, the labels, the radio buttons'
-// texts, the field and the list, whatever the theme's colours; the rest of `thema` (the
-// buttons' faces, the outlines, the scroll bar, the selection) stays, and so do the pixels of a
-// light theme.
-QPalette helleFlaeche(QPalette thema);
-
-// What the main window's keyboard handling keeps between events.
+// The main window's keyboard: the Tab order, the focus on the day type when the window
+// appears, Ctrl+Q and F1, and the focus that "Start" and "Stop" pass on to each other.
 class Tastatur : public QObject {
 public:
-    // `tagesart` is the first day type: the focus goes to it when none is chosen.
-    Tastatur(QWidget* fenster, QLineEdit* feld, QAbstractButton* tagesart);
+    // `ende` and `hilfe` are the window's commands for Ctrl+Q and F1.
+    Tastatur(QWidget* fenster, const Bedienelemente& steuer, std::function<void()> ende,
+             std::function<void()> hilfe);
 
-    // The button that gets the focus as soon as it is enabled again.
-    QPointer<QWidget> uebergabe;
+    // The window's step of the focus to the next or previous control: true when it took it.
+    // `weiter` is the usual step, for when the other button does not become enabled.
+    bool fokusWeiter(bool next, std::function<bool(bool)> weiter);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     QWidget* fenster;
-    QLineEdit* feld;
     QAbstractButton* tagesart;
+    QWidget* start;
+    QWidget* stop;
     bool gezeigt = false;
+    // The button that gets the focus as soon as it is enabled again.
+    QPointer<QWidget> uebergabe;
 };

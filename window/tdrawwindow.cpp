@@ -1,164 +1,63 @@
 #include "tdrawwindow.h"
 
-#include <QButtonGroup>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPointer>
-#include <QPushButton>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QSignalBlocker>
-#include <memory>
-#include <utility>
 
 #include "anordnung.h"
+#include "aussehen.h"
+#include "bedienelemente.h"
+#include "kontextmenue.h"
+#include "kopie.h"
 #include "piep.h"
-#include "uhr.h"
+#include "tariftabelle.h"
+#include "tastatur.h"
 #ifdef Q_OS_WASM
 #include "warnton_web.h"
 #endif
 
 namespace {
 
-using anordnung::Art;
-using anordnung::steuerelemente;
+using namespace anordnung::kennung;
+using T = TDrawWindow;
 
 // The command of each control that has one, by the control's identifier. The commands that
-// open a dialog change no input: the window goes on recalculating under the dialog as inputs
-// change.
-using Befehl = void (TDrawWindow::*)();
-struct Befehlszeile {
-    int id;
-    Befehl befehl;
+// open a dialog change no input: the window goes on recalculating under the dialog.
+constexpr std::pair<int, void (T::*)()> befehle[] = {
+    {102, &T::CmInformation}, {118, &T::CmBegriffe}, {108, &T::CmMenu},  {werktage, &T::CmB1},
+    {104, &T::CmB2},          {105, &T::CmB3},       {106, &T::CmB4},    {119, &T::CmMinus},
+    {120, &T::CmPlus},        {111, &T::Zone1},      {112, &T::Zone2},   {113, &T::Zone3},
+    {114, &T::Zone4},         {start, &T::CmStart},  {stop, &T::CmStop},
 };
-constexpr Befehlszeile befehle[] = {
-    {102, &TDrawWindow::CmInformation}, {118, &TDrawWindow::CmBegriffe},
-    {108, &TDrawWindow::CmMenu},        {103, &TDrawWindow::CmB1},
-    {104, &TDrawWindow::CmB2},          {105, &TDrawWindow::CmB3},
-    {106, &TDrawWindow::CmB4},          {119, &TDrawWindow::CmMinus},
-    {120, &TDrawWindow::CmPlus},        {111, &TDrawWindow::Zone1},
-    {112, &TDrawWindow::Zone2},         {113, &TDrawWindow::Zone3},
-    {114, &TDrawWindow::Zone4},         {109, &TDrawWindow::CmStart},
-    {116, &TDrawWindow::CmStop},
-};
-
-const Befehlszeile* befehlFuer(int id) {
-    for (const auto& b : befehle) {
-        if (b.id == id) {
-            return &b;
-        }
-    }
-    return nullptr;
-}
-
-// The clock's whole seconds, years away from the 32-bit limit.
-std::int32_t ganzeSekunden(std::int64_t millisekunden) {
-    return static_cast<std::int32_t>(millisekunden / 1000 % 2000000000);
-}
-
-// A label's text as a name: without the trailing blanks and colon.
-QString alsName(const char* text) {
-    QString name = QString::fromUtf8(text).trimmed();
-    if (name.endsWith(':')) {
-        name.chop(1);
-    }
-    return name.trimmed();
-}
 
 } // namespace
 
 TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
     : QWidget(parent), vorlagen(vorlagen), zugang(this, [this] { return lage.lesezeilen(); }) {
-    lage = Figurenlage(figuren, rechenkern.anzeige());
     // paintEvent covers every pixel it is asked for; Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    QButtonGroup* gruppe = nullptr;
-    QWidget* rahmen = nullptr;
-    // The group's button that last lost the check mark.
-    std::shared_ptr<QPointer<QAbstractButton>> zuletzt;
-    for (std::size_t i = 0; i < steuerelemente.size(); ++i) {
-        const anordnung::Steuerelement& s = steuerelemente[i];
-        const QString text = QString::fromUtf8(s.text ? s.text : "");
-        QAbstractButton* knopf = nullptr;
-        QWidget* w = nullptr;
-        switch (s.art) {
-        case Art::Knopf:
-            w = knopf = new TButton(text, this);
-            break;
-        case Art::Radio:
-            // Its own exclusive group, which goes before the exclusion among all of the
-            // window's radio buttons, in a panel that names the group.
-            if (!gruppe) {
-                gruppe = new QButtonGroup(this);
-                rahmen = zugang.neueGruppe();
-                zuletzt = std::make_shared<QPointer<QAbstractButton>>();
-            }
-            w = knopf = new TRadioButton(text, rahmen);
-            gruppe->addButton(knopf);
-            break;
-        case Art::Text:
-            w = new TStatic(text, this);
-            break;
-        case Art::Feld:
-            w = eing1 = new TEdit(text, this);
-            break;
-        case Art::Liste:
-            w = quelle = new TListBox(this);
-            break;
-        }
-        if (s.art != Art::Radio) {
-            gruppe = nullptr;
-        }
-        w->setGeometry(s.rechteck);
-        if (s.beschriftung) {
-            w->setAccessibleName(alsName(steuerelemente[s.beschriftung - 1].text));
-            static_cast<QLabel*>(steuer[s.beschriftung - 1])->setBuddy(w);
-        }
-        if (const Befehlszeile* b = befehlFuer(s.id); b && knopf) {
-            const auto ausloesen = [this, b] { (this->*(b->befehl))(); };
-            if (auto* r = dynamic_cast<TRadioButton*>(knopf)) {
-                connect(r, &TRadioButton::gewaehlt, this, ausloesen);
-                // A toggle behind a modal dialog: the mark goes back.
-                connect(r, &QAbstractButton::toggled, this, [r, g = gruppe, zuletzt](bool an) {
-                    if (!an) {
-                        *zuletzt = r;
-                    } else if (hinterModalemDialog(r)) {
-                        const QSignalBlocker still(r);
-                        if (QAbstractButton* vorher = *zuletzt) {
-                            const QSignalBlocker auchStill(vorher);
-                            vorher->setChecked(true);
-                        } else {
-                            g->setExclusive(false);
-                            r->setChecked(false);
-                            g->setExclusive(true);
-                        }
-                    }
-                });
-            } else {
-                connect(knopf, &QAbstractButton::clicked, this, ausloesen);
-            }
-        }
-        steuer[i] = w;
+    setPalette(helleFlaeche(palette()));
+    lage = Figurenlage(figuren, rechenkern.anzeige());
+    const Bedienelemente steuer = Bedienelemente::bauen(this, zugang);
+    for (const auto& [id, befehl] : befehle) {
+        steuer.verbinden(id, this, [this, befehl = befehl] { (this->*befehl)(); });
     }
-    start = static_cast<TButton*>(mitId(109));
-    stop = static_cast<TButton*>(mitId(116));
+    eing1 = steuer.dauer;
+    quelle = steuer.zeitfenster;
+    stoppuhr =
+        std::make_unique<Stoppuhrknoepfe>(this, steuer.start, steuer.stop, [this] { EvTimer(1); });
     // Typed text and a choice in the list are inputs of their own; what a command writes into
-    // the field or the list on its way is recalculated once, after the command.
-    connect(eing1, &QLineEdit::textChanged, this, [this] {
-        if (!imBefehl) {
-            Berechnung();
-        }
-    });
-    connect(quelle, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!imBefehl) {
-            Berechnung();
-        }
-    });
-    zeitgeber->setObjectName("wecker");
-    zeitgeber->setSingleShot(true);
-    zeitgeber->setTimerType(Qt::PreciseTimer);
-    connect(zeitgeber, &QTimer::timeout, this, [this] { EvTimer(1); });
+    // the field or the list on its way is part of the command's action.
+    steuer.eingabenVerbinden(
+        this, [this] { Berechnung(); },
+        [this](int minuten) { schritt(static_cast<std::int16_t>(minuten)); });
 
     zugang.aufbauen(eing1);
-    tastaturEinrichten();
+    tastatur = new Tastatur(
+        this, steuer, [this] { CmMenu(); }, [this] { CmInformation(); });
+    const auto zeigt = [this]() -> const Figurenlage& { return lage; };
+    new Kopie(this, eing1, zeigt);
+    new Kontextmenue(this, zeigt);
 
     if (vorlagen) {
         kasten1 = std::make_unique<TDialog>(this, vorlagen(3));
@@ -178,61 +77,6 @@ TDrawWindow::~TDrawWindow() {
     }
 }
 
-QWidget* TDrawWindow::mitId(int id) const {
-    for (std::size_t i = 0; i < steuer.size(); ++i) {
-        if (steuerelemente[i].id == id) {
-            return steuer[i];
-        }
-    }
-    return nullptr;
-}
-
-namespace {
-
-void frageBeschriften(QMessageBox& box) {
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
-    box.button(QMessageBox::Yes)->setText("&Ja");
-    box.button(QMessageBox::No)->setText("&Nein");
-}
-
-} // namespace
-
-bool TDrawWindow::CanClose() {
-#ifdef Q_OS_WASM
-    // Without a nested event loop the close waits for the answer: the question opens, and
-    // "Ja" closes the frame again, which then goes.
-    if (std::exchange(schliessenErlaubt, false)) {
-        return true;
-    }
-    auto* box = new QMessageBox(QMessageBox::Question, "Telefongebühren", "Programm beenden",
-                                QMessageBox::Yes | QMessageBox::No, this);
-    frageBeschriften(*box);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QDialog::finished, this, [this, box] {
-        if (box->standardButton(box->clickedButton()) == QMessageBox::Yes) {
-            schliessenErlaubt = true;
-            window()->close();
-        }
-    });
-    box->open();
-    // Qt 6.8 for the web makes the box active before it is visible, and Qt then passes the
-    // focus on from the still hidden default button to "Nein": "Ja" takes it back.
-    box->defaultButton()->setFocus(Qt::OtherFocusReason);
-    return false;
-#else
-    QMessageBox box(QMessageBox::Question, "Telefongebühren", "Programm beenden",
-                    QMessageBox::Yes | QMessageBox::No, this);
-    frageBeschriften(box);
-    return box.exec() == QMessageBox::Yes;
-#endif
-}
-
-void TDrawWindow::CmMenu() {
-    // The frame asks CanClose, as when it is closed by the window manager.
-    window()->close();
-}
-
 void TDrawWindow::infoZeigen(int resId) {
     if (vorlagen) {
 #ifdef Q_OS_WASM
@@ -245,71 +89,25 @@ void TDrawWindow::infoZeigen(int resId) {
     }
 }
 
-void TDrawWindow::CmInformation() {
-    infoZeigen(1);
+void TDrawWindow::tagesart(std::int16_t n) {
+    handeln([this, n] {
+        rechenkern.tagesart(n);
+        quelle->ClearList();
+        for (const auto& fenster : tarif::zeitfenster(n)) {
+            quelle->AddString(QString::fromUtf8(fenster.label));
+        }
+        // From its first entry, wherever the old one was scrolled to; nothing is chosen.
+        quelle->scrollToTop();
+    });
 }
 
-void TDrawWindow::CmBegriffe() {
-    infoZeigen(4);
-}
-
-void TDrawWindow::EvTimer(unsigned) {
-    // Painted at once rather than with the next frame, which would wake the program again.
-    imSchritt = true;
-    Berechnung();
-    imSchritt = false;
-}
-
-void TDrawWindow::Berechnung() {
-    handeln([] {});
-}
-
-Anzeige TDrawWindow::kernBerechnung(const Eingaben& e) {
-    return rechenkern.Berechnung(e);
-}
-
-void TDrawWindow::aktualisieren() {
-    const std::string feld = eing1->text().toStdString();
-    const Figurenlage vorher = std::exchange(
-        lage,
-        Figurenlage(figuren, kernBerechnung({feld, auswahlIndex(), ganzeSekunden(zeitpunkt)})));
-    const Anzeige& a = lage.anzeige();
-    if (a.schritt.feldLeeren) {
-        eingabeLeeren();
-    }
-    if (a.schritt.piepen) {
-        piep();
-    }
-    // The rows whose figures changed, and the picture of a new day type; the readable rows
-    // follow the figures.
-    const Figurenlage::Aenderung neu = lage.aenderungSeit(vorher);
-    if (neu.zeilen) {
-        zugang.vormerken();
-    }
-    if (neu.bereich.isEmpty()) {
-    } else if (imSchritt) {
-        repaint(neu.bereich);
-    } else {
-        update(neu.bereich);
-    }
-#ifdef Q_OS_WASM
-    warntonPlanen(a.grenzeUm, zeitpunkt);
-#endif
-    // A button is disabled before the other is enabled: the focus it gives up goes over.
-    const bool startFrei = !a.laeuft, stopFrei = a.laeuft || a.bereit;
-    if (!startFrei) {
-        start->setEnabled(false);
-    }
-    if (!stopFrei) {
-        stop->setEnabled(false);
-    }
-    start->setEnabled(startFrei);
-    stop->setEnabled(stopFrei);
-    if (a.laeuft) {
-        zeitgeber->start(static_cast<int>(1000 - zeitpunkt % 1000));
-    } else {
-        zeitgeber->stop();
-    }
+void TDrawWindow::schritt(std::int16_t minuten) {
+    handeln([this, minuten] {
+        // As gcvt with 3 digits writes the minutes 0 to 545: the whole number.
+        if (rechenkern.dauerSchritt(minuten)) {
+            eing1->setText(QString::number(rechenkern.zustand().eingabe_in_zahl));
+        }
+    });
 }
 
 void TDrawWindow::CmStart() {
@@ -321,20 +119,42 @@ void TDrawWindow::CmStop() {
     zugang.stoppuhrAngehalten(stoppuhrText());
 }
 
-void TDrawWindow::eingabeLeeren() {
-    // Within the recalculation that found the text out of range.
-    const QSignalBlocker still(eing1);
-    eing1->Clear();
+void TDrawWindow::EvTimer(unsigned) {
+    // Painted at once rather than with the next frame, which would wake the program again.
+    imSchritt = true;
+    Berechnung();
+    imSchritt = false;
 }
-std::int16_t TDrawWindow::auswahlIndex() const {
-    return static_cast<std::int16_t>(quelle->GetSelIndex());
+
+void TDrawWindow::aktualisieren() {
+    const std::string feld = eing1->text().toStdString();
+    const Eingaben e{feld, auswahlIndex(), ganzeSekunden(zeitpunkt)};
+    const Figurenlage vorher = std::exchange(lage, Figurenlage(figuren, kernBerechnung(e)));
+    const Anzeige& a = lage.anzeige();
+    if (a.schritt.feldLeeren) {
+        // Within the recalculation that found the text out of range.
+        const QSignalBlocker still(eing1);
+        eing1->Clear();
+    }
+    if (a.schritt.piepen) {
+        piep();
+    }
+    // What changed is painted again; the readable rows follow the figures.
+    const Figurenlage::Aenderung neu = lage.aenderungSeit(vorher);
+    if (neu.zeilen) {
+        zugang.vormerken();
+    }
+    if (imSchritt && !neu.bereich.isEmpty()) {
+        repaint(neu.bereich);
+    } else {
+        update(neu.bereich);
+    }
+#ifdef Q_OS_WASM
+    warntonPlanen(a.grenzeUm, zeitpunkt);
+#endif
+    stoppuhr->folgen(a, zeitpunkt);
 }
-std::int64_t TDrawWindow::millisekunden() const {
-    return monotoneMillisekunden();
-}
-std::int32_t TDrawWindow::uhr() const {
-    return ganzeSekunden(millisekunden());
-}
+
 void TDrawWindow::piep() {
     zugang.dauerErreicht(lage.anzeige().dauer);
 #ifdef Q_OS_WASM
@@ -342,4 +162,15 @@ void TDrawWindow::piep() {
 #else
     Warntoene();
 #endif
+}
+
+bool TDrawWindow::focusNextPrevChild(bool next) {
+    const auto weiter = [this](bool n) { return QWidget::focusNextPrevChild(n); };
+    return (tastatur && tastatur->fokusWeiter(next, weiter)) || weiter(next);
+}
+
+void TDrawWindow::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.fillRect(e->rect(), Qt::white);
+    Paint(p, e->region());
 }

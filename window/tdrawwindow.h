@@ -1,107 +1,88 @@
 #pragma once
 
-#include <QRegion>
-#include <QTimer>
 #include <QWidget>
-#include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
-#include <utility>
-#include <vector>
 
 #include "dialogvorlage.h"
 #include "figurenlage.h"
 #include "rechenkern.h"
-#include "schriften.h"
+#include "schliessfrage.h"
 #include "steuerelemente.h"
+#include "stoppuhrknoepfe.h"
 #include "tdialog.h"
+#include "uhr.h"
+#include "zeichnung.h"
 #include "zugang.h"
 
 class QPainter;
+class Tastatur;
 
 // The program's window, the client of the frame: the 22 controls, the tariff table pictures and
-// the figures of the calculation, which it paints from the calculation's values whenever Qt
-// asks. The window recalculates when an input changes and, while the stopwatch runs, when the
-// clock's whole second changes; then only the rows whose figures changed are painted again.
-// Otherwise nothing wakes it.
+// the figures, painted from the calculation's values. It recalculates when an input changes
+// and, while the stopwatch runs, when the clock's whole second changes; then only the rows
+// whose figures changed are painted again. Its handlers carry the program's names.
 class TDrawWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Makes the 22 controls and then runs the welcome dialog (resource 3 of `vorlagen`);
-    // returns once it is closed. Without templates no dialog opens.
+    // Makes the 22 controls, then runs the welcome dialog (resource 3 of `vorlagen`, if any).
     explicit TDrawWindow(QWidget* parent, Vorlagensuche vorlagen = nullptr);
     ~TDrawWindow() override;
 
-    bool CanClose();
+    bool CanClose() { return schliessfrage.erlaubt(); }
 
-    void CmMenu();
-    void CmB1();
-    void CmB2();
-    void CmB3();
-    void CmB4();
-    void Zone1();
-    void Zone2();
-    void Zone3();
-    void Zone4();
-    void CmMinus();
-    void CmPlus();
-    void CmInformation();
-    void CmBegriffe();
+    // A command that changes an input is one action: one reading of the clock, one
+    // recalculation. The frame asks CanClose, as when the window manager closes it.
+    void CmMenu() { window()->close(); }
+    void CmB1() { tagesart(1); }
+    void CmB2() { tagesart(2); }
+    void CmB3() { tagesart(3); }
+    void CmB4() { tagesart(4); }
+    void Zone1() { zone(1); }
+    void Zone2() { zone(2); }
+    void Zone3() { zone(3); }
+    void Zone4() { zone(4); }
+    void CmMinus() { schritt(-1); }
+    void CmPlus() { schritt(1); }
+    void CmInformation() { infoZeigen(1); }
+    void CmBegriffe() { infoZeigen(4); }
     void CmStart();
     void CmStop();
     void EvTimer(unsigned id);
     // The program's tick: one recalculation at the clock's reading now, what changed painted,
-    // the field emptied or the beep as the core asks, and the timer set for the next second
-    // the running stopwatch shows.
-    void Berechnung();
+    // the field emptied or the beep as the core asks, the stopwatch's buttons and timer set.
+    void Berechnung() {
+        handeln([] {});
+    }
 
-    // The figures as they read and where they stand: the cost ("16,68 DM"), and the stopwatch's
-    // time and cost ("2 M. 5 S., 0,12 DM", empty until its first step after Start).
+    // The figures as they read and where they stand, as the last recalculation left them.
     QString kostenText() const { return lage.kostenText(); }
     QString stoppuhrText() const { return lage.stoppuhrText(); }
     QRect kostenBereich() const { return lage.kostenBereich(); }
     QRect stoppuhrBereich() const { return lage.stoppuhrBereich(); }
-
-    // What the window shows, as the last recalculation left it.
     const Anzeige& anzeige() const { return lage.anzeige(); }
 
-    // The window's inputs to the calculation: the selected time window (0-based, -1 for
-    // none) and the stopwatch's clock in whole seconds.
-    std::int16_t auswahlIndex() const;
-    std::int32_t uhr() const;
-    void eingabeLeeren();
+    // The selected time window (0-based, -1 for none) and the stopwatch's clock in seconds.
+    std::int16_t auswahlIndex() const { return static_cast<std::int16_t>(quelle->GetSelIndex()); }
+    std::int32_t uhr() const { return ganzeSekunden(millisekunden()); }
     void piep();
 
 protected:
     // The clock the stopwatch reads, in milliseconds.
-    virtual std::int64_t millisekunden() const;
+    virtual std::int64_t millisekunden() const { return monotoneMillisekunden(); }
     // The core's one recalculation of a pass.
-    virtual Anzeige kernBerechnung(const Eingaben& e);
+    virtual Anzeige kernBerechnung(const Eingaben& e) { return rechenkern.Berechnung(e); }
     void paintEvent(QPaintEvent* e) override;
     bool focusNextPrevChild(bool next) override;
-    void contextMenuEvent(QContextMenuEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
-    // The client area within `bereich` from the calculation's values: picture, frame lines, the
-    // cost of the duration and the stopwatch's figures once it has run.
-    void Paint(QPainter& p, const QRegion& bereich);
-    void Einheiten(QPainter& p, const QRegion& bereich);
-    void Linie(QPainter& p, int x1, int y1, int x2, int y2);
-    void Text(QPainter& p, const QString& Ausgabe, const char* SchriftArt,
-              std::int16_t SchriftGroesse, std::int16_t posx, std::int16_t posy);
-    // The pieces of a row set by the figure layout: "%d," and "%d DM" of an amount, "%d M."
-    // and "%d S." of the time.
-    void zeichnen(QPainter& p, const std::vector<Stueck>& stuecke);
+    void Paint(QPainter& p, const QRegion& bereich) {
+        zeichnung.Paint(p, bereich, devicePixelRatioF());
+    }
 
-    // The control whose command has identifier `id`.
-    QWidget* mitId(int id) const;
-
-    // One action: the clock read once, the command at that reading, then the one
-    // recalculation after it. An action within another is part of it.
+    // One action: the clock read once, the command at that reading, then the recalculation
+    // after it. An action within another is part of it.
     template <typename F> void handeln(F befehl) {
         if (imBefehl) {
             befehl();
@@ -113,44 +94,31 @@ private:
         imBefehl = false;
         aktualisieren();
     }
-    // The recalculation at `zeitpunkt`, then what changed painted and the stopwatch's buttons
-    // and timer as its state asks.
     void aktualisieren();
-    // The choices tell the core; a new day type fills the list with its time windows.
+    // A new day type fills the list with its time windows.
     void tagesart(std::int16_t n);
-    void zone(std::int16_t n);
+    void zone(std::int16_t n) {
+        handeln([this, n] { rechenkern.zone(n); });
+    }
     // The duration stepped by `minuten` and written into the field.
     void schritt(std::int16_t minuten);
-    // Keys, shortcuts, the copied cost and the client area's colours (tdrawwindow_tastatur.cpp).
-    void tastaturEinrichten();
-    // The font of the text operations, kept until another face or height is asked for.
-    const schriften::Schrift& schriftFuer(const char* SchriftArt, std::int16_t SchriftGroesse);
     void infoZeigen(int resId);
 
     Rechenkern rechenkern;
     Vorlagensuche vorlagen;
-    // While a command runs, the changes it makes to the controls wait for its recalculation.
+    // An action runs, at the clock's reading `zeitpunkt` in milliseconds.
     bool imBefehl = false;
-    // The clock's reading of the action under way, in milliseconds.
     std::int64_t zeitpunkt = 0;
-    std::array<QWidget*, 22> steuer{};
     TEdit* eing1 = nullptr;
     TListBox* quelle = nullptr;
-    TButton* start = nullptr;
-    TButton* stop = nullptr;
-    TFont* pFont = nullptr;
     Figurensatz figuren{schriften::nachZellhoehe(figurenSchrift, figurenGroesse)};
-    // The figures of the last recalculation in their rows.
-    Figurenlage lage;
-    // Wakes the window for the stopwatch's next second: its only timer, the child "wecker".
-    QTimer* zeitgeber = new QTimer(this);
+    Figurenlage lage; // of the last recalculation
+    Zeichnung zeichnung{this, lage};
     Zugang zugang;
+    std::unique_ptr<Stoppuhrknoepfe> stoppuhr;
     // While the timer's step runs, what changed is painted at once, within the same wake-up.
     bool imSchritt = false;
     std::unique_ptr<TDialog> kasten1;
-#ifdef Q_OS_WASM
-    // "Ja" to the closing question was given; the next close goes through.
-    bool schliessenErlaubt = false;
-#endif
-    class Tastatur* tastatur_ = nullptr;
+    Schliessfrage schliessfrage{this};
+    Tastatur* tastatur = nullptr;
 };

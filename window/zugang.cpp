@@ -152,12 +152,12 @@ void Zugang::lesezeilenSetzen() {
     vorgemerkt = false;
     const Zeilen z = lesen();
     // The cost is announced when it changes, and not again while it stays.
-    if (kostenzeile->setzen(z.kosten.text, z.kosten.rechteck) && z.kosten.text != kosten) {
+    if (kostenzeile->belegen(z.kosten.text, z.kosten.rechteck) && z.kosten.text != kosten) {
         kosten = z.kosten.text;
         sagen(kosten);
     }
-    stoppuhrKostenzeile->setzen(z.stoppuhrKosten.text, z.stoppuhrKosten.rechteck);
-    stoppuhrZeitzeile->setzen(z.stoppuhrZeit.text, z.stoppuhrZeit.rechteck);
+    stoppuhrKostenzeile->belegen(z.stoppuhrKosten.text, z.stoppuhrKosten.rechteck);
+    stoppuhrZeitzeile->belegen(z.stoppuhrZeit.text, z.stoppuhrZeit.rechteck);
 }
 
 void Zugang::stoppuhrGestartet() {

@@ -97,8 +97,8 @@ private slots:
         QFETCH(geldanzeige::Betrag, betrag);
         QFETCH(QStringList, kosten);
         QFETCH(QStringList, stoppuhr);
-        Figurensatz satz = figurensatz();
-        const Figurenlage lage(satz, anzeige(betrag, true, betrag));
+        Figurensatz figuren = figurensatz();
+        const Figurenlage lage(figuren, anzeige(betrag, true, betrag));
         QCOMPARE(gelegt(lage.reihen()[0].stuecke), kosten);
         QCOMPARE(gelegt(lage.reihen()[1].stuecke), stoppuhr);
         QCOMPARE(lage.reihen()[0].flaeche, kostenFlaeche);
@@ -121,9 +121,9 @@ private slots:
         QFETCH(int, minuten);
         QFETCH(int, sekunden);
         QFETCH(QStringList, zeit);
-        Figurensatz satz = figurensatz();
+        Figurensatz figuren = figurensatz();
         const Figurenlage lage(
-            satz, anzeige({0, 0}, true, {0, 0}, minuten, static_cast<std::int16_t>(sekunden)));
+            figuren, anzeige({0, 0}, true, {0, 0}, minuten, static_cast<std::int16_t>(sekunden)));
         QCOMPARE(gelegt(lage.reihen()[2].stuecke), zeit);
         QCOMPARE(lage.reihen()[2].flaeche, uhrZeitFlaeche);
     }
@@ -131,8 +131,8 @@ private slots:
     // Before the stopwatch's first step its rows hold nothing, read nothing and copy nothing;
     // their boxes stand all the same.
     void ohneStoppuhr() {
-        Figurensatz satz = figurensatz();
-        const Figurenlage lage(satz, anzeige({16, 68}));
+        Figurensatz figuren = figurensatz();
+        const Figurenlage lage(figuren, anzeige({16, 68}));
         QVERIFY(lage.reihen()[1].stuecke.empty());
         QVERIFY(lage.reihen()[2].stuecke.empty());
         QCOMPARE(lage.stoppuhrBereich(), QRect(510, 380, 140, 45));
@@ -148,8 +148,8 @@ private slots:
 
     // The rows as they read, each where its figures stand.
     void lesezeilen() {
-        Figurensatz satz = figurensatz();
-        const Figurenlage lage(satz, anzeige({16, 68}, true, {1, 8}));
+        Figurensatz figuren = figurensatz();
+        const Figurenlage lage(figuren, anzeige({16, 68}, true, {1, 8}));
         const Zugang::Zeilen z = lage.lesezeilen();
         QCOMPARE(z.kosten.text, QString("16,68 DM"));
         QCOMPARE(z.kosten.rechteck, QRect(411, 386, 75, 20));
@@ -202,8 +202,8 @@ private slots:
         QFETCH(Anzeige, jetzt);
         QFETCH(QRegion, bereich);
         QFETCH(bool, zeilen);
-        Figurensatz satz = figurensatz();
-        const Figurenlage v(satz, vorher), j(satz, jetzt);
+        Figurensatz figuren = figurensatz();
+        const Figurenlage v(figuren, vorher), j(figuren, jetzt);
         const Figurenlage::Aenderung a = j.aenderungSeit(v);
         QCOMPARE(a.bereich, bereich);
         QCOMPARE(a.zeilen, zeilen);
@@ -233,8 +233,8 @@ private slots:
         QFETCH(bool, stoppuhr);
         QFETCH(QString, text);
         QFETCH(bool, istUhr);
-        Figurensatz satz = figurensatz();
-        const Figurenlage lage(satz, anzeige({16, 68}, stoppuhr, {1, 8}));
+        Figurensatz figuren = figurensatz();
+        const Figurenlage lage(figuren, anzeige({16, 68}, stoppuhr, {1, 8}));
         const auto fund = lage.bei(punkt);
         QCOMPARE(fund.has_value(), !text.isEmpty());
         if (fund) {
@@ -245,8 +245,8 @@ private slots:
 
     // A piece is found by its text and its corner, as it is painted.
     void stueck() {
-        Figurensatz satz = figurensatz();
-        const Figurenlage lage(satz, anzeige({16, 68}, true, {1, 8}));
+        Figurensatz figuren = figurensatz();
+        const Figurenlage lage(figuren, anzeige({16, 68}, true, {1, 8}));
         const Stueck* s = lage.stueck("68 DM", QPoint(434, 386));
         QVERIFY(s);
         QCOMPARE(s->zelle, QRect(434, 386, 52, 20));

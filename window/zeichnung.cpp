@@ -1,25 +1,28 @@
-#include <QPaintEvent>
+#include "zeichnung.h"
+
 #include <QPainter>
+#include <QRegion>
 #include <cstdlib>
 
 #include "anordnung.h"
+#include "figurenlage.h"
+#include "steuerelemente.h"
 #include "tarifbild.h"
-#include "tdrawwindow.h"
 
-const schriften::Schrift& TDrawWindow::schriftFuer(const char* SchriftArt,
-                                                   std::int16_t SchriftGroesse) {
+const schriften::Schrift& Zeichnung::schriftFuer(const char* SchriftArt,
+                                                 std::int16_t SchriftGroesse) {
     // One font at a time; a text in the face and height of the last one keeps it.
     if (!pFont || !pFont->gleich(SchriftArt, SchriftGroesse)) {
         delete pFont;
-        pFont = new TFont(SchriftArt, SchriftGroesse, this);
+        pFont = new TFont(SchriftArt, SchriftGroesse, eltern);
     }
     return pFont->schrift();
 }
 
-void TDrawWindow::Text(QPainter& p, const QString& Ausgabe, const char* SchriftArt,
-                       std::int16_t SchriftGroesse, std::int16_t posx, std::int16_t posy) {
-    // Black on an opaque white cell: the one the figures' layout measured, or else as wide as
-    // the text advances in its own font.
+void Zeichnung::Text(QPainter& p, const QString& Ausgabe, const char* SchriftArt,
+                     std::int16_t SchriftGroesse, std::int16_t posx, std::int16_t posy) {
+    // The cell the figures' layout measured, or else as wide as the text advances in its own
+    // font.
     const schriften::Schrift& s = schriftFuer(SchriftArt, SchriftGroesse);
     const QPoint ecke(posx, posy);
     const Stueck* gelegt = lage.stueck(Ausgabe, ecke);
@@ -31,14 +34,14 @@ void TDrawWindow::Text(QPainter& p, const QString& Ausgabe, const char* SchriftA
     p.drawText(QPoint(posx, posy + s.oberlaenge), Ausgabe);
 }
 
-void TDrawWindow::zeichnen(QPainter& p, const std::vector<Stueck>& stuecke) {
+void Zeichnung::zeichnen(QPainter& p, const std::vector<Stueck>& stuecke) {
     for (const Stueck& s : stuecke) {
         Text(p, s.text, figurenSchrift, figurenGroesse, static_cast<std::int16_t>(s.zelle.x()),
              static_cast<std::int16_t>(s.zelle.y()));
     }
 }
 
-void TDrawWindow::Linie(QPainter& p, int x1, int y1, int x2, int y2) {
+void Zeichnung::Linie(QPainter& p, int x1, int y1, int x2, int y2) {
     // One pixel wide, the end point left out.
     if (x1 == x2 || y1 == y2) {
         const int dx = (x2 > x1) - (x2 < x1);
@@ -66,16 +69,15 @@ void TDrawWindow::Linie(QPainter& p, int x1, int y1, int x2, int y2) {
     }
 }
 
-void TDrawWindow::Einheiten(QPainter& p, const QRegion& bereich) {
+void Zeichnung::Einheiten(QPainter& p, const QRegion& bereich, qreal verhaeltnis) {
     // In the version drawn for the screen's density, its pixels unsmoothed.
-    tarifbildMalen(p, anordnung::bildEcke, lage.anzeige().bild, devicePixelRatioF(),
+    tarifbildMalen(p, anordnung::bildEcke, lage.anzeige().bild, verhaeltnis,
                    bereich.boundingRect());
 }
 
-void TDrawWindow::Paint(QPainter& p, const QRegion& bereich) {
-    // What lies outside the region asked for is left out.
+void Zeichnung::Paint(QPainter& p, const QRegion& bereich, qreal verhaeltnis) {
     if (bereich.intersects(QRect(anordnung::bildEcke, anordnung::bildGroesse))) {
-        Einheiten(p, bereich);
+        Einheiten(p, bereich, verhaeltnis);
     }
     for (const auto& l : anordnung::linien) {
         Linie(p, l.von.x(), l.von.y(), l.bis.x(), l.bis.y());
@@ -85,10 +87,4 @@ void TDrawWindow::Paint(QPainter& p, const QRegion& bereich) {
             zeichnen(p, reihe.stuecke);
         }
     }
-}
-
-void TDrawWindow::paintEvent(QPaintEvent* e) {
-    QPainter p(this);
-    p.fillRect(e->rect(), Qt::white);
-    Paint(p, e->region());
 }
