@@ -13,7 +13,7 @@ set -euo pipefail
 # Building and running.
 packages=(
   cmake g++ make pkg-config dpkg-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
   libcanberra-dev sound-theme-freedesktop
   fonts-liberation2
   qt6-translations-l10n qt6-wayland
@@ -25,7 +25,6 @@ for liste in "$@"; do
     ;;
   tests)
   packages+=(
-    qt6-base-private-dev
     libbenchmark-dev
     clang libclang-rt-dev
     xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick twm tesseract-ocr tesseract-ocr-eng

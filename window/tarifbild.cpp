@@ -11,7 +11,7 @@
 #include "dib.h"
 #include "feinleinwand.h"
 #include "ressourcen.h"
-#include "tariftafel.h"
+#include "tafelzeichnung.h"
 
 QImage bmpBild(std::span<const unsigned char> datei) {
     const dib::Bild d = dib::bmp(datei);

@@ -127,12 +127,12 @@ for _ in $(seq 20); do
     convert "$arbeit/fenster.ppm" "$arbeit/fenster.png" || scheitern "no picture of the window"
     convert "$arbeit/fenster.png" -crop "${kw}x${kh}+$kx+$ky" +repage "$arbeit/kosten.png"
     dunkel=$(convert "$arbeit/kosten.png" -colorspace gray -threshold 50% -negate -format "%[fx:mean*w*h]" info:)
-    abweichend=$(compare -metric AE "$arbeit/kosten.png" "$arbeit/kosten_referenz.png" null: 2>&1)
-    [ "${dunkel%.*}" -ge 40 ] && [ "${abweichend%.*}" -le 24 ] && break
+    abweichend=$(abweichung "$arbeit/kosten.png" "$arbeit/kosten_referenz.png")
+    [ "${dunkel%.*}" -ge 40 ] && [ "$abweichend" = 0 ] && break
 done
 echo "cost line: $dunkel dark pixels, $abweichend differing from the reference"
 [ "${dunkel%.*}" -ge 40 ] || scheitern "the cost line is empty"
-[ "${abweichend%.*}" -le 24 ] || scheitern "the cost line differs from 16,68 DM"
+[ "$abweichend" = 0 ] || scheitern "the cost line differs from 16,68 DM"
 
 klick "$(mitte Ende)"
 warte_auf_titel "Telefongebühren" || true

@@ -60,13 +60,13 @@ for _ in $(seq 30); do
     import -window root "$arbeit/bildschirm.png" || scheitern "no screenshot"
     convert "$arbeit/bildschirm.png" -crop "$((w + 8))x$((h + 8))+$((ox + x - 4))+$((oy + y - 4))" \
         +repage "$arbeit/kosten.png"
-    abweichend=$(compare -metric AE "$arbeit/kosten.png" "$arbeit/kosten_referenz.png" null: 2>&1)
-    [ "${abweichend%.*}" -le 24 ] && break
+    abweichend=$(abweichung "$arbeit/kosten.png" "$arbeit/kosten_referenz.png")
+    [ "$abweichend" = 0 ] && break
 done
 dunkel=$(convert "$arbeit/kosten.png" -colorspace gray -threshold 50% -negate -format "%[fx:mean*w*h]" info:)
 echo "cost line: $dunkel dark pixels, $abweichend differing from the reference"
 [ "${dunkel%.*}" -ge 40 ] || scheitern "the cost line is empty"
-[ "${abweichend%.*}" -le 24 ] || scheitern "the cost line differs from 16,68 DM"
+[ "$abweichend" = 0 ] || scheitern "the cost line differs from 16,68 DM"
 
 beenden "$prog"
 echo "PASS"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X server, closes the welcome dialog, clicks a request
 # (Werktage, "1) 9-12 Uhr", Region 200, 30 minutes) with real input events, and compares the
-# cost line on a screenshot with the reference drawing. Ends the program with "Ende" and Yes.
+# cost line on a screenshot with the reference drawing, pixel for pixel, and with drawings of
+# one wrong digit, which must differ. Ends the program with "Ende" and Yes.
 # With "twm" as fourth argument a window manager puts its decorations around the frame first.
 # With TG_SKALA=2 the program runs at twice the density (QT_SCALE_FACTOR): every click lands
 # at twice the place, the cost line must be drawn at the full resolution, not enlarged, and the
@@ -83,10 +84,22 @@ convert "$arbeit/bildschirm.png" -crop "$(teil $kosten "$ox" "$oy")" +repage "$a
 # shellcheck disable=SC2086
 convert "$arbeit/referenz.png" -crop "$(teil $kosten 0 0)" +repage "$arbeit/kosten_referenz.png"
 dunkel=$(convert "$arbeit/kosten.png" -colorspace gray -threshold 50% -negate -format "%[fx:mean*w*h]" info:)
-abweichend=$(compare -metric AE "$arbeit/kosten.png" "$arbeit/kosten_referenz.png" null: 2>&1)
+abweichend=$(abweichung "$arbeit/kosten.png" "$arbeit/kosten_referenz.png")
 echo "cost line: $dunkel dark pixels, $abweichend differing from the reference"
 [ "${dunkel%.*}" -ge $((40 * s * s)) ] || scheitern "the cost line is empty"
-[ "${abweichend%.*}" -le $((24 * s * s)) ] || scheitern "the cost line differs from 16,68 DM"
+[ "$abweichend" = 0 ] || scheitern "the cost line differs from 16,68 DM"
+# The comparison tells one wrong digit apart, in the Pfennig and in the DM.
+for falsch in "16 69" "17 68"; do
+    # shellcheck disable=SC2086 # DM and Pfennig
+    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$s "$referenz" "$arbeit/falsch.png" $falsch >/dev/null ||
+        scheitern "no reference drawing of ${falsch/ /,} DM"
+    # shellcheck disable=SC2086
+    convert "$arbeit/falsch.png" -crop "$(teil $kosten 0 0)" +repage "$arbeit/kosten_falsch.png"
+    falsch_abweichend=$(abweichung "$arbeit/kosten.png" "$arbeit/kosten_falsch.png")
+    echo "cost line: $falsch_abweichend pixels differ from ${falsch/ /,} DM"
+    [ "${falsch_abweichend%.*}" -gt 0 ] ||
+        scheitern "the comparison does not tell ${falsch/ /,} DM from 16,68 DM"
+done
 
 # The pictures and the icon come from the program's own bytes, without Qt's image readers: no
 # image plugin is loaded.
@@ -120,9 +133,9 @@ if [ "$s" -gt 1 ]; then
     # shellcheck disable=SC2086
     convert "$arbeit/referenz1.png" -crop "$(s=1 teil $kosten 0 0)" +repage -sample "$((100 * s))%" \
         "$arbeit/kosten_vergroessert.png"
-    vergroessert=$(compare -metric AE "$arbeit/kosten.png" "$arbeit/kosten_vergroessert.png" null: 2>&1)
+    vergroessert=$(abweichung "$arbeit/kosten.png" "$arbeit/kosten_vergroessert.png")
     echo "cost line: $vergroessert pixels differ from the enlarged plain drawing"
-    [ "${vergroessert%.*}" -ge $((4 * abweichend + 100)) ] ||
+    [ "${vergroessert%.*}" -ge 100 ] ||
         scheitern "the cost line looks enlarged, not drawn at the full resolution"
     # The tariff table as far as it shows, the cell 16,68 (Region 200, 9-12 Uhr, 30) with
     # it: the picture drawn at this density.

@@ -163,9 +163,8 @@ pruefen() {
             "$arbeit/kosten.png"
         dunkel=$(convert "$arbeit/kosten.png" -colorspace gray -threshold 50% -negate \
             -format "%[fx:mean*w*h]" info:)
-        abweichend=$(compare -metric AE "$arbeit/kosten.png" "$arbeit/kosten_referenz.png" \
-            null: 2>&1)
-        [ "${dunkel%.*}" -ge 40 ] && [ "${abweichend%.*}" -le 24 ] && break
+        abweichend=$(abweichung "$arbeit/kosten.png" "$arbeit/kosten_referenz.png")
+        [ "${dunkel%.*}" -ge 40 ] && [ "$abweichend" = 0 ] && break
     done
     local kind rss
     kind=$(pgrep -P "$prog" | head -1)
@@ -173,7 +172,7 @@ pruefen() {
     echo "check at $SECONDS s, $schritte actions: cost line $dunkel dark pixels," \
         "$abweichend differing; resident memory ${rss:-?}"
     [ "${dunkel%.*}" -ge 40 ] || scheitern "the cost line is empty"
-    [ "${abweichend%.*}" -le 24 ] || scheitern "the cost line differs from 16,68 DM"
+    [ "$abweichend" = 0 ] || scheitern "the cost line differs from 16,68 DM"
 }
 
 # One random action.

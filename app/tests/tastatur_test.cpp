@@ -45,6 +45,14 @@ class TastaturTest : public QObject {
         const QRect k = a->fenster->kostenBereich();
         return {k.center().x(), (k.bottom() + anordnung::linien[3].von.y()) / 2};
     }
+    // The middle of the cost line, of the stopwatch's, of the visible tariff table, or a point
+    // under the cost line.
+    QPoint ort(const QString& wo) const {
+        return wo == "Kosten"       ? a->fenster->kostenBereich().center()
+               : wo == "Stoppuhr"   ? a->fenster->stoppuhrBereich().center()
+               : wo == "Tariftafel" ? anordnung::sichtbaresBild().center()
+                                    : unterDenKosten();
+    }
 
 private slots:
     void init() {
@@ -369,10 +377,6 @@ private slots:
     void doppelklick() {
         QFETCH(QString, wo);
         QFETCH(QString, erwartet);
-        const QPoint ort = wo == "Kosten"       ? a->fenster->kostenBereich().center()
-                           : wo == "Stoppuhr"   ? a->fenster->stoppuhrBereich().center()
-                           : wo == "Tariftafel" ? anordnung::sichtbaresBild().center()
-                                                : unterDenKosten();
         anfrage();
         QVERIFY(kostet("16,68 DM"));
         if (erwartet == "Stoppuhr") {
@@ -381,8 +385,36 @@ private slots:
             a->klick("Stop");
             erwartet = a->fenster->stoppuhrText();
         }
-        QTest::mouseDClick(a->fenster, Qt::LeftButton, {}, ort);
+        QTest::mouseDClick(a->fenster, Qt::LeftButton, {}, ort(wo));
         QCOMPARE(QGuiApplication::clipboard()->text(), erwartet);
+    }
+
+    // A single left click does nothing, even where a double click copies: no copy, no menu or
+    // dialog, the focus stays in the field and the figures stay.
+    void einfacherKlick_data() {
+        QTest::addColumn<QString>("wo");
+        for (const char* wo : {"Kosten", "Stoppuhr", "Tariftafel", "unter den Kosten"}) {
+            QTest::newRow(wo) << wo;
+        }
+    }
+    void einfacherKlick() {
+        QFETCH(QString, wo);
+        anfrage();
+        QVERIFY(kostet("16,68 DM"));
+        a->klick("Start");
+        QTRY_VERIFY_WITH_TIMEOUT(!a->fenster->stoppuhrText().isEmpty(), 3000);
+        a->klick("Stop");
+        feld()->setFocus(Qt::TabFocusReason);
+        QGuiApplication::clipboard()->setText("vorher");
+        const Anzeige vorher = anzeige();
+        QTest::mouseClick(a->fenster, Qt::LeftButton, {}, ort(wo));
+        QTest::qWait(50);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("vorher"));
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(feld()));
+        QVERIFY(anzeige() == vorher);
+        QCOMPARE(a->fenster->kostenText(), QString("16,68 DM"));
     }
 
     // Ctrl+Q asks the closing question as "Ende" does, F1 opens the information.

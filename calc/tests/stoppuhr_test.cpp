@@ -47,7 +47,7 @@ class StoppuhrTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void startUndStop();
+    void stopVorDemStart();
     void startLeertDieAnzeige();
     void stand_data();
     void stand();
@@ -65,15 +65,22 @@ private slots:
     void grenzeVoraus();
 };
 
-void StoppuhrTest::startUndStop() {
-    Stoppuhr s;
+// Stop before any Start shows nothing and never beeps; a later Start counts from its own
+// reading, not from the program's start or the Stop.
+void StoppuhrTest::stopVorDemStart() {
+    Stoppuhr s("1");
+    s.fenster.zeit = 1000;
     s.kern.CmStop();
-    QCOMPARE(int{s.kern.zustand().stoppen}, 0);
-    QCOMPARE(s.tick(), QString());
-    s.kern.CmStart(1000);
-    QCOMPARE(int{s.kern.zustand().stoppen}, 1);
-    QCOMPARE(s.kern.zustand().start_zeit, 1000);
-    QCOMPARE(s.kern.zustand().start_zeit2, 1000);
+    QCOMPARE(s.bei(0), QString());
+    QCOMPARE(s.bei(60), QString());
+    QCOMPARE(s.bei(3600), QString());
+    QCOMPARE(s.piepser, 0);
+    s.start(1200);
+    QCOMPARE(s.bei(259), QString("0 M. 59 S., 0,12 DM"));
+    QCOMPARE(s.piepser, 0);
+    QCOMPARE(s.bei(260), QString("1 M. 0 S., 0,12 DM"));
+    QCOMPARE(s.piepser, 1);
+    QCOMPARE(s.bei(291), QString("1 M. 31 S., 0,24 DM"));
 }
 
 // Start empties the stopwatch's figures until its first step, which shows them at once.

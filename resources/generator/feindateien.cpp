@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "programmsymbol.h"
+#include "symbolzeichnung.h"
 
 namespace bilder {
 

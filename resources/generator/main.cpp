@@ -12,9 +12,9 @@
 #include "einbettung.h"
 #include "feindateien.h"
 #include "feinleinwand.h"
-#include "programmsymbol.h"
 #include "schriftdateien.h"
-#include "tariftafel.h"
+#include "symbolzeichnung.h"
+#include "tafelzeichnung.h"
 
 namespace fs = std::filesystem;
 using namespace bilder;
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
             gut = !fein.empty() && schreibe(ziel / name, fein) && gut;
         }
     }
-    const Raster symbol = programmsymbol();
+    const Raster symbol = zeichneSymbol();
     einbettung.symbol = icoDatei(symbol);
     gut = schreibe(ziel / "programm.ico", einbettung.symbol) && gut;
     const Bytes symbol2x = pngDatei(symbolbild(2, umrisse));

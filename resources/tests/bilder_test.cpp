@@ -199,7 +199,7 @@ void BilderTest::kosten() {
             const auto& z = zeilen[zone];
             const QString wo = QString("column %1, zone %2").arg(s + 1).arg(zone + 1);
             QCOMPARE(QString::fromStdString(z.text), QString::fromStdString(vorgabe::kosten(
-                                                         vorgabe::sekunden[s], (*b.gruppe)[zone])));
+                                                         vorgabe::sekunden[s], b.laengen[zone])));
             const int oben = b.kostenOben + 12 * static_cast<int>(zone);
             QVERIFY2(std::abs(z.oben - oben) <= 2, qPrintable(wo));
             const int links = soll(nr).kostenLinks[s];

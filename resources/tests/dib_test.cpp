@@ -6,7 +6,7 @@
 #include "dib.h"
 #include "dibleser.h"
 #include "ressourcen.h"
-#include "tariftafel.h"
+#include "tafelzeichnung.h"
 
 namespace {
 

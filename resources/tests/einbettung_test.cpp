@@ -8,10 +8,10 @@
 #include "dibleser.h"
 #include "feindateien.h"
 #include "feinleinwand.h"
-#include "programmsymbol.h"
 #include "ressourcen.h"
 #include "schriftdateien.h"
-#include "tariftafel.h"
+#include "symbolzeichnung.h"
+#include "tafelzeichnung.h"
 
 // The bytes built into the program are those of the stored files (the bitmaps run-length
 // compressed, with the same pixels), and drawing again gives the same bytes; the outlines built
@@ -49,7 +49,7 @@ void EinbettungTest::dateien() {
         const auto eingebaut = ressourcen::icon(3);
         QVERIFY(
             std::equal(eingebaut.begin(), eingebaut.end(), gespeichert.begin(), gespeichert.end()));
-        QVERIFY(bilder::icoDatei(bilder::programmsymbol()) == gespeichert);
+        QVERIFY(bilder::icoDatei(bilder::zeichneSymbol()) == gespeichert);
         return;
     }
     const bilder::Tafel& t = *bilder::tafel(id);

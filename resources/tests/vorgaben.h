@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "dibleser.h"
-#include "tariftabelle.h"
 
-// What the printed tariff tables must show; the tests hold
-// the stored pictures against this, not against the generator's own tables.
+// What the printed tariff tables must show, typed here from the tariff: the tests hold the
+// stored pictures against this, not against the generator's or the calculation's own tables.
 namespace vorgabe {
 
 struct Band {
     int oben, unten;
     dibleser::Rgb farbe;
     std::vector<std::string> beschriftung;
-    const tarif::Gruppe* gruppe;
+    // Unit lengths in seconds: City, Region 50, Region 200, Fern.
+    std::array<float, 4> laengen;
     int kostenOben;
     int beschriftungOben, beschriftungLinks;
     bool regin;
@@ -40,33 +40,33 @@ inline const std::array<Tafel, 4>& tafeln() {
     using namespace dibleser;
     static const std::array<Tafel, 4> t = {{
         {8,
-         {{18, 76, cyan, {"Vormittag", "9 bis 12 Uhr"}, &tarif::vor_, 23, 30, 11, true},
-          {76, 137, gelb, {"Nachmittag", "12 bis 18 Uhr"}, &tarif::nach_, 80, 95, 12, true},
+         {{18, 76, cyan, {"Vormittag", "9 bis 12 Uhr"}, {90, 26, 13, 12}, 23, 30, 11, true},
+          {76, 137, gelb, {"Nachmittag", "12 bis 18 Uhr"}, {90, 30, 14, 13.5f}, 80, 95, 12, true},
           {137,
            195,
            gruen,
            {"Freizeit", "5 bis 9 und", "18 bis 21 Uhr"},
-           &tarif::frei_,
+           {150, 45, 22.5f, 21.5f},
            141,
            150,
            10,
            false},
-          {195, 252, blau, {"Mondschein", "21 bis 2 Uhr"}, &tarif::mond_, 201, 208, 9, false},
-          {252, 308, magenta, {"Nacht", "2 bis 5 Uhr"}, &tarif::nacht_, 261, 268, 13, false}},
+          {195, 252, blau, {"Mondschein", "21 bis 2 Uhr"}, {240, 60, 36, 30}, 201, 208, 9, false},
+          {252, 308, magenta, {"Nacht", "2 bis 5 Uhr"}, {240, 120, 120, 120}, 261, 268, 13, false}},
          {85, 123, 162, 199, 235, 270, 307, 345, 383, 423},
          true,
          14,
          "Tarifzeiten an Werktagen (Montag - Freitag)"},
         {8,
-         {{18, 76, gruen, {"Freizeit", "5 bis 21 Uhr"}, &tarif::Bfrei_, 23, 34, 12, true},
-          {76, 137, blau, {"Mondschein", "21 bis 5 Uhr"}, &tarif::Bmond_, 83, 96, 14, true}},
+         {{18, 76, gruen, {"Freizeit", "5 bis 21 Uhr"}, {150, 45, 22.5f, 21.5f}, 23, 34, 12, true},
+          {76, 137, blau, {"Mondschein", "21 bis 5 Uhr"}, {240, 60, 36, 30}, 83, 96, 14, true}},
          {82, 124, 163, 201, 233, 270, 306, 347, 383, 421},
          false,
          12,
          "Tarifzeiten an Samstagen und Sonntagen"},
         {8,
-         {{18, 76, gruen, {"Freizeit", "5 bis 21 Uhr"}, &tarif::Cfrei_, 23, 29, 11, true},
-          {76, 137, blau, {"Mondschein", "21 bis 5 Uhr"}, &tarif::Cmond_, 83, 89, 11, false}},
+         {{18, 76, gruen, {"Freizeit", "5 bis 21 Uhr"}, {150, 45, 36, 36}, 23, 29, 11, true},
+          {76, 137, blau, {"Mondschein", "21 bis 5 Uhr"}, {240, 60, 36, 36}, 83, 89, 11, false}},
          {84, 124, 164, 199, 233, 269, 307, 345, 385, 421},
          false,
          12,
@@ -76,22 +76,22 @@ inline const std::array<Tafel, 4>& tafeln() {
            76,
            gruen,
            {"Freizeit", "5 bis 9 Uhr", "18 bis 21 Uhr"},
-           &tarif::Dfrei_,
+           {150, 45, 36, 36},
            23,
            29,
            11,
            true},
-          {76, 137, blau, {"Mondschein", "21 bis 2 Uhr"}, &tarif::Dmond_, 83, 89, 11, false},
+          {76, 137, blau, {"Mondschein", "21 bis 2 Uhr"}, {240, 60, 36, 36}, 83, 89, 11, false},
           {137,
            195,
            gelb,
            {"Vormittag/", "Nachmittag", "9 bis 18 Uhr"},
-           &tarif::Dvor_,
+           {90, 36, 36, 36},
            143,
            149,
            11,
            false},
-          {195, 252, magenta, {"Nacht", "2 bis 5 Uhr"}, &tarif::Dnacht_, 203, 209, 11, false}},
+          {195, 252, magenta, {"Nacht", "2 bis 5 Uhr"}, {240, 120, 120, 120}, 203, 209, 11, false}},
          {84, 124, 164, 199, 233, 269, 307, 345, 385, 421},
          false,
          12,

@@ -43,7 +43,7 @@ inline std::vector<Kostenstelle> stellen(int nr) {
                     {nr, static_cast<int>(b), zone, static_cast<int>(s),
                      QRect(QPoint(links, oben - 2), QPoint(rechts, oben + 9)),
                      QString::fromStdString(vorgabe::kosten(
-                         vorgabe::sekunden[s], (*band.gruppe)[static_cast<std::size_t>(zone)]))});
+                         vorgabe::sekunden[s], band.laengen[static_cast<std::size_t>(zone)]))});
             }
         }
     }

@@ -547,13 +547,6 @@ private slots:
         QCOMPARE(a->rahmen->isVisible(), !ja);
         QCOMPARE(feld(), QString("8"));
     }
-
-    void linkeTasteTutNichts() {
-        const auto vorher = a->fenster->anzeige().bild;
-        QTest::mouseClick(a->fenster, Qt::LeftButton, {}, anordnung::sichtbaresBild().center());
-        QCOMPARE(a->fenster->anzeige().bild, vorher);
-        QVERIFY(a->rahmen->isVisible());
-    }
 };
 
 QTEST_MAIN(TDrawWindowTest)

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "leinwand.h"
-#include "tariftafel.h"
+#include "tafelzeichnung.h"
 #include "umrisse.h"
 
 namespace bilder {

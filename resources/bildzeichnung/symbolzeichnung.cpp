@@ -1,4 +1,4 @@
-#include "programmsymbol.h"
+#include "symbolzeichnung.h"
 
 #include <utility>
 
@@ -15,7 +15,7 @@ void zeichneSymbol(Leinwand& l) {
     l.schreibe(symbolschrift(), zahlLinks, zahlOben, symbolZahl, Farbe::hellrot);
 }
 
-Raster programmsymbol() {
+Raster zeichneSymbol() {
     Rasterleinwand l(symbolGroesse, symbolGroesse, Farbe::dunkelgruen);
     zeichneSymbol(l);
     return std::move(l.raster());

@@ -1,4 +1,4 @@
-#include "tariftafel.h"
+#include "tafelzeichnung.h"
 
 namespace bilder {
 

@@ -1,6 +1,5 @@
-#include "tariftafel.h"
+#include "tafelzeichnung.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "geldanzeige.h"
@@ -14,10 +13,7 @@ std::string kostentext(double min, float laenge) {
     float P = 0;
     long double R = 0;
     geldanzeige::berechnen(tarif::kostenDM(n), P, R);
-    char text[16];
-    std::snprintf(text, sizeof text, "%d,%02d", static_cast<int>(geldanzeige::dmZahl(P)),
-                  static_cast<int>(tarif::zuInt16(R)));
-    return text;
+    return geldanzeige::zahl(geldanzeige::betrag(P, R));
 }
 
 int zentriert(int linieLinks, int linieRechts, int breite) {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "programmsymbol.h"
+#include "symbolzeichnung.h"
 
 namespace bilder {
 

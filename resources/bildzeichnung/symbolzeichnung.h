@@ -19,6 +19,6 @@ inline constexpr int zahlLinks = 18, zahlOben = 17;
 inline constexpr int bandRotUnten = 13, feldGelbUnten = 27;
 
 void zeichneSymbol(Leinwand& l);
-Raster programmsymbol();
+Raster zeichneSymbol();
 
 } // namespace bilder
