@@ -10,11 +10,8 @@
 #include <utility>
 
 #include "anordnung.h"
-#include "piep.h"
 #include "uhr.h"
-#ifdef Q_OS_WASM
-#include "warnton_web.h"
-#endif
+#include "warnton.h"
 
 namespace {
 
@@ -174,6 +171,7 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
 }
 
 TDrawWindow::~TDrawWindow() {
+    warnton::absagen();
     // The controls go after this object's members: nothing they report on the way reaches it.
     for (QObject* kind : findChildren<QObject*>()) {
         kind->disconnect(this);
@@ -266,9 +264,7 @@ void TDrawWindow::aktualisieren() {
     const Satz vorher = std::move(gesetzt);
     Berechnung();
     zeigen(vorher, gesetzt);
-#ifdef Q_OS_WASM
-    warntonPlanen(gesetzt.anzeige.grenzeUm, millisekunden());
-#endif
+    warnton::planen(gesetzt.anzeige.grenzeUm, [this] { return millisekunden(); });
     if (gesetzt.anzeige.laeuft) {
         zeitgeber->start(static_cast<int>(1000 - millisekunden() % 1000));
     } else {
@@ -313,13 +309,9 @@ std::int64_t TDrawWindow::millisekunden() const {
 }
 std::int32_t TDrawWindow::uhr() const {
     // Whole seconds, years away from the 32-bit limit.
-    return static_cast<std::int32_t>(millisekunden() / 1000 % 2000000000);
+    return static_cast<std::int32_t>(millisekunden() / 1000 % uhrRundeSekunden);
 }
 void TDrawWindow::piep() {
     zugang.dauerErreicht(rechenkern.anzeige().dauer);
-#ifdef Q_OS_WASM
-    warntonErreicht();
-#else
-    Warntoene();
-#endif
+    warnton::erreicht();
 }
