@@ -10,11 +10,9 @@
 #include <utility>
 
 #include "anordnung.h"
-#include "piep.h"
+#include "plattform.h"
 #include "uhr.h"
-#ifdef Q_OS_WASM
-#include "warnton_web.h"
-#endif
+#include "warnton.h"
 
 namespace {
 
@@ -164,16 +162,13 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
 
     if (vorlagen) {
         kasten1 = std::make_unique<TDialog>(this, vorlagen(3));
-#ifdef Q_OS_WASM
         // The application shows the main window once it has closed.
-        kasten1->oeffnen();
-#else
-        kasten1->Execute();
-#endif
+        plattform::modalOeffnen(*kasten1);
     }
 }
 
 TDrawWindow::~TDrawWindow() {
+    warnton::absagen();
     // The controls go after this object's members: nothing they report on the way reaches it.
     for (QObject* kind : findChildren<QObject*>()) {
         kind->disconnect(this);
@@ -201,9 +196,8 @@ void frageBeschriften(QMessageBox& box) {
 } // namespace
 
 bool TDrawWindow::CanClose() {
-#ifdef Q_OS_WASM
-    // Without a nested event loop the close waits for the answer: the question opens, and
-    // "Ja" closes the frame again, which then goes.
+    // Where the question does not wait, the close waits for the answer: "Ja" closes the frame
+    // again, which then goes.
     if (std::exchange(schliessenErlaubt, false)) {
         return true;
     }
@@ -211,23 +205,17 @@ bool TDrawWindow::CanClose() {
                                 QMessageBox::Yes | QMessageBox::No, this);
     frageBeschriften(*box);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QDialog::finished, this, [this, box] {
-        if (box->standardButton(box->clickedButton()) == QMessageBox::Yes) {
+    const auto imSchliessen = std::make_shared<bool>(true);
+    plattform::modalOeffnen(*box, [this, imSchliessen](int antwort) {
+        if (antwort == QMessageBox::Yes) {
             schliessenErlaubt = true;
-            window()->close();
+            if (!*imSchliessen) {
+                window()->close();
+            }
         }
     });
-    box->open();
-    // Qt 6.8 for the web makes the box active before it is visible, and Qt then passes the
-    // focus on from the still hidden default button to "Nein": "Ja" takes it back.
-    box->defaultButton()->setFocus(Qt::OtherFocusReason);
-    return false;
-#else
-    QMessageBox box(QMessageBox::Question, "Telefongebühren", "Programm beenden",
-                    QMessageBox::Yes | QMessageBox::No, this);
-    frageBeschriften(box);
-    return box.exec() == QMessageBox::Yes;
-#endif
+    *imSchliessen = false;
+    return std::exchange(schliessenErlaubt, false);
 }
 
 void TDrawWindow::CmMenu() {
@@ -237,13 +225,9 @@ void TDrawWindow::CmMenu() {
 
 void TDrawWindow::infoZeigen(int resId) {
     if (vorlagen) {
-#ifdef Q_OS_WASM
         auto* d = new TInfoDialog(this, vorlagen(resId));
         d->setAttribute(Qt::WA_DeleteOnClose);
-        d->oeffnen();
-#else
-        TInfoDialog(this, vorlagen(resId)).Execute();
-#endif
+        plattform::modalOeffnen(*d);
     }
 }
 
@@ -266,9 +250,7 @@ void TDrawWindow::aktualisieren() {
     const Satz vorher = std::move(gesetzt);
     Berechnung();
     zeigen(vorher, gesetzt);
-#ifdef Q_OS_WASM
-    warntonPlanen(gesetzt.anzeige.grenzeUm, millisekunden());
-#endif
+    warnton::planen(gesetzt.anzeige.grenzeUm, [this] { return millisekunden(); });
     if (gesetzt.anzeige.laeuft) {
         zeitgeber->start(static_cast<int>(1000 - millisekunden() % 1000));
     } else {
@@ -313,13 +295,9 @@ std::int64_t TDrawWindow::millisekunden() const {
 }
 std::int32_t TDrawWindow::uhr() const {
     // Whole seconds, years away from the 32-bit limit.
-    return static_cast<std::int32_t>(millisekunden() / 1000 % 2000000000);
+    return static_cast<std::int32_t>(millisekunden() / 1000 % uhrRundeSekunden);
 }
 void TDrawWindow::piep() {
     zugang.dauerErreicht(rechenkern.anzeige().dauer);
-#ifdef Q_OS_WASM
-    warntonErreicht();
-#else
-    Warntoene();
-#endif
+    warnton::erreicht();
 }

@@ -151,9 +151,7 @@ private:
     // While the timer's step runs, what changed is painted at once, within the same wake-up.
     bool imSchritt = false;
     std::unique_ptr<TDialog> kasten1;
-#ifdef Q_OS_WASM
     // "Ja" to the closing question was given; the next close goes through.
     bool schliessenErlaubt = false;
-#endif
     class Tastatur* tastatur_ = nullptr;
 };

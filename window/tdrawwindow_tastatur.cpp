@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "plattform.h"
 #include "tastatur.h"
 #include "tdrawwindow.h"
 
@@ -139,20 +140,10 @@ void TDrawWindow::contextMenuEvent(QContextMenuEvent* e) {
         QWidget::contextMenuEvent(e);
         return;
     }
-#ifdef Q_OS_WASM
-    // The browser runs no nested event loop: the menu opens and goes when it closes. It opens
-    // after the press that asked for it, which would otherwise close it again at once.
     auto* menue = new QMenu(this);
-    menue->setAttribute(Qt::WA_DeleteOnClose);
     menue->addAction(kostenBereich().contains(e->pos()) ? "Kosten kopieren" : "Stoppuhr kopieren",
                      this, [text] { kopieren(text); });
-    QTimer::singleShot(0, menue, [menue, ort = e->globalPos()] { menue->popup(ort); });
-#else
-    QMenu menue(this);
-    menue.addAction(kostenBereich().contains(e->pos()) ? "Kosten kopieren" : "Stoppuhr kopieren",
-                    this, [text] { kopieren(text); });
-    menue.exec(e->globalPos());
-#endif
+    plattform::menueOeffnen(menue, e->globalPos());
 }
 
 void TDrawWindow::mouseDoubleClickEvent(QMouseEvent* e) {
