@@ -23,6 +23,9 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "uebersetzung.h"
 #include "zeichensatz.h"
@@ -192,6 +195,22 @@ QString gewaehltePlattform;
     std::_Exit(EXIT_FAILURE);
 }
 
+// Under a tight limit of address space Qt fails at many places as it starts, and at some of them
+// it crashes or waits for ever. What it takes from here until the window shows (its plugins,
+// fonts, threads and backing stores: 42 MB with Qt 6.4, 46 MB with Qt 6.8) is asked for at once
+// instead, with a little to spare, and given back.
+void adressraumPruefen() {
+#if defined(__linux__)
+    constexpr std::size_t bedarf = 48 * 1024 * 1024;
+    void* platz =
+        mmap(nullptr, bedarf, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (platz == MAP_FAILED) {
+        zuWenigSpeicher();
+    }
+    munmap(platz, bedarf);
+#endif
+}
+
 void beimStart(QtMsgType art, const QMessageLogContext& k, const QString& text) {
     if (art == QtFatalMsg) {
         const bool fenstersystem = gewaehltePlattform.isEmpty() ||
@@ -333,6 +352,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(TG_APP_ID);
     gewaehltePlattform = plattform(argc, argv);
     const std::string zeichensatz = zeichensatzAufUtf8();
+    adressraumPruefen();
     frueher = qInstallMessageHandler(beimStart);
     QApplication qt(argc, argv);
     bildschirmPruefen();

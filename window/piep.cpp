@@ -20,26 +20,12 @@
 
 namespace {
 
-// The platform's beep gives no end signal; take it as over after this long.
-constexpr qint64 ersatzDauerMs = 250;
-
-QElapsedTimer& ersatzSeit() {
-    static QElapsedTimer t;
-    return t;
-}
-
-bool ersatzKlingt() {
-    return ersatzSeit().isValid() && ersatzSeit().elapsed() < ersatzDauerMs;
-}
-
 void ersatz() {
-    ersatzSeit().start();
     QApplication::beep();
 }
 
 #ifdef TG_MIT_CANBERRA
-// How long the sound system may take to start a beep, and how long a started one is taken to
-// sound at most when its end is never reported.
+// How long the sound system may take to start a beep.
 constexpr qint64 laengsteDauerMs = 2000;
 // How often the window looks whether the sound system has started the beep.
 constexpr int nachsehenMs = 20;
@@ -52,10 +38,6 @@ struct Auftrag {
     std::uint32_t nummer = 0;
     std::atomic<int> stand{wartet};
 };
-
-// The highest number of a beep whose end the sound system reported; the end of an earlier beep,
-// cut short, may come after that of a later one.
-std::atomic<std::uint32_t> beendet{0};
 
 // A sound server's socket or a sound card; without either, opening a sound context only
 // produces complaints of the sound library on the terminal.
@@ -120,13 +102,6 @@ const Klangbibliothek* klangbibliothek() {
     return k;
 }
 
-void fertig(ca_context*, std::uint32_t, int, void* daten) {
-    const auto nummer = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(daten));
-    std::uint32_t bisher = beendet.load();
-    while (bisher < nummer && !beendet.compare_exchange_weak(bisher, nummer)) {
-    }
-}
-
 // An open sound context that the last beep left, so that each beep does not connect anew. Made
 // once and never freed: a thread still waiting on a hung server may reach it after the exit has
 // begun.
@@ -187,8 +162,7 @@ void spielen(const std::shared_ptr<Auftrag>& a) {
     k->proplist_sets(p, CA_PROP_EVENT_ID, "bell-window-system");
     k->proplist_sets(p, CA_PROP_EVENT_DESCRIPTION, "Limit erreicht");
     k->proplist_sets(p, CA_PROP_CANBERRA_CACHE_CONTROL, "permanent");
-    const int r =
-        k->play_full(c, a->nummer, p, fertig, reinterpret_cast<void*>(std::uintptr_t{a->nummer}));
+    const int r = k->play_full(c, a->nummer, p, nullptr, nullptr);
     k->proplist_destroy(p);
     if (r != CA_SUCCESS) {
         // A fresh connection at the next beep, in case this one is what failed.
@@ -230,17 +204,8 @@ void nachsehen(std::shared_ptr<Auftrag> a, QElapsedTimer seit) {
 
 struct Letzter {
     std::shared_ptr<Auftrag> auftrag;
-    QElapsedTimer seit;
 };
 
-// True while the last beep waits to be started or sounds.
-bool laeuft(const Letzter& l) {
-    if (!l.auftrag || l.seit.elapsed() >= laengsteDauerMs) {
-        return false;
-    }
-    const int s = l.auftrag->stand.load();
-    return s == wartet || (s == klingt && beendet.load() < l.auftrag->nummer);
-}
 Letzter& letzter() {
     static Letzter l;
     return l;
@@ -250,33 +215,20 @@ void anstossen() {
     static std::uint32_t nummern = 0;
     auto a = std::make_shared<Auftrag>();
     a->nummer = ++nummern;
-    Letzter& l = letzter();
-    l = {a, {}};
-    l.seit.start();
+    letzter() = {a};
+    QElapsedTimer seit;
+    seit.start();
     // Detached: neither the window nor the end of the program waits for a hung sound server.
     try {
         std::thread([a] { spielen(a); }).detach();
     } catch (const std::system_error&) {
         a->stand = gescheitert;
     }
-    QTimer::singleShot(nachsehenMs, qApp, [a, seit = l.seit] { nachsehen(a, seit); });
+    QTimer::singleShot(nachsehenMs, qApp, [a, seit] { nachsehen(a, seit); });
 }
 #endif
 
 } // namespace
-
-void MessageBeep(int) {
-#ifdef TG_MIT_CANBERRA
-    if (laeuft(letzter()) || ersatzKlingt() || !qApp) {
-        return;
-    }
-    anstossen();
-#else
-    if (!ersatzKlingt()) {
-        ersatz();
-    }
-#endif
-}
 
 namespace piep {
 

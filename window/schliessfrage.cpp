@@ -2,7 +2,10 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <memory>
 #include <utility>
+
+#include "plattform.h"
 
 namespace {
 
@@ -16,9 +19,8 @@ void beschriften(QMessageBox& box) {
 } // namespace
 
 bool Schliessfrage::erlaubt() {
-#ifdef Q_OS_WASM
-    // Without a nested event loop the close waits for the answer: the question opens, and
-    // "Ja" closes the frame again, which then goes.
+    // Where the question does not wait, the close waits for the answer: "Ja" closes the frame
+    // again, which then goes.
     if (std::exchange(ja, false)) {
         return true;
     }
@@ -26,21 +28,15 @@ bool Schliessfrage::erlaubt() {
                                 QMessageBox::Yes | QMessageBox::No, fenster);
     beschriften(*box);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(box, &QDialog::finished, fenster, [this, box] {
-        if (box->standardButton(box->clickedButton()) == QMessageBox::Yes) {
+    const auto imSchliessen = std::make_shared<bool>(true);
+    plattform::modalOeffnen(*box, [this, imSchliessen](int antwort) {
+        if (antwort == QMessageBox::Yes) {
             ja = true;
-            fenster->window()->close();
+            if (!*imSchliessen) {
+                fenster->window()->close();
+            }
         }
     });
-    box->open();
-    // Qt 6.8 for the web makes the box active before it is visible, and Qt then passes the
-    // focus on from the still hidden default button to "Nein": "Ja" takes it back.
-    box->defaultButton()->setFocus(Qt::OtherFocusReason);
-    return false;
-#else
-    QMessageBox box(QMessageBox::Question, "Telefongebühren", "Programm beenden",
-                    QMessageBox::Yes | QMessageBox::No, fenster);
-    beschriften(box);
-    return box.exec() == QMessageBox::Yes;
-#endif
+    *imSchliessen = false;
+    return std::exchange(ja, false);
 }

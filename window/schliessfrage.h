@@ -11,6 +11,6 @@ public:
 
 private:
     QWidget* fenster;
-    // "Ja" to the question was given and the window closes again; the next close goes through.
+    // "Ja" to the closing question was given; the next close goes through.
     bool ja = false;
 };

@@ -1,8 +1,8 @@
 #include "tapplication.h"
 
 #include <QApplication>
-#include <QDialog>
 
+#include "plattform.h"
 #include "tframewindow.h"
 
 TApplication::TApplication() {
@@ -24,14 +24,8 @@ int TApplication::Run() {
     }
     QObject::connect(MainWindow.get(), &TFrameWindow::geschlossen, qApp,
                      [] { QApplication::exit(0); });
-#ifdef Q_OS_WASM
-    // The welcome dialog is open without a nested event loop; the main window follows it.
-    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-        QObject::connect(dialog, &QDialog::finished, MainWindow.get(), &QWidget::show,
-                         Qt::SingleShotConnection);
-        return QApplication::exec();
-    }
-#endif
-    MainWindow->show();
+    // The main window follows the welcome dialog, which may still be open where dialogs do not
+    // wait (plattform::modalOeffnen).
+    plattform::nachDemModalen(MainWindow.get(), [fenster = MainWindow.get()] { fenster->show(); });
     return QApplication::exec();
 }

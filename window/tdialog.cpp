@@ -1,5 +1,6 @@
 #include "tdialog.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 #include "dialogvorlage.h"
@@ -56,17 +57,31 @@ TDialog::TDialog(QWidget* besitzer, const Dialogvorlage* v)
 }
 
 int TDialog::Execute() {
+    return exec();
+}
+
+int TDialog::exec() {
     if (!hatVorlage) {
+        if (testAttribute(Qt::WA_DeleteOnClose)) {
+            deleteLater();
+        }
         return -1;
     }
-    const int ergebnis = exec();
+    const QPointer<TDialog> bleibt(this);
+    const int ergebnis = QDialog::exec();
     // Closed, it is not shown again: its window and pixels on the screen go, the object stays.
-    destroy();
+    if (bleibt) {
+        destroy();
+    }
     return ergebnis;
 }
 
-void TDialog::oeffnen() {
+void TDialog::open() {
     if (!hatVorlage) {
+        emit finished(-1);
+        if (testAttribute(Qt::WA_DeleteOnClose)) {
+            deleteLater();
+        }
         return;
     }
     setModal(true);

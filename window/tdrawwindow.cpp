@@ -9,12 +9,10 @@
 #include "bedienelemente.h"
 #include "kontextmenue.h"
 #include "kopie.h"
-#include "piep.h"
+#include "plattform.h"
 #include "tariftabelle.h"
 #include "tastatur.h"
-#ifdef Q_OS_WASM
-#include "warnton_web.h"
-#endif
+#include "warnton.h"
 
 namespace {
 
@@ -61,16 +59,13 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
 
     if (vorlagen) {
         kasten1 = std::make_unique<TDialog>(this, vorlagen(3));
-#ifdef Q_OS_WASM
         // The application shows the main window once it has closed.
-        kasten1->oeffnen();
-#else
-        kasten1->Execute();
-#endif
+        plattform::modalOeffnen(*kasten1);
     }
 }
 
 TDrawWindow::~TDrawWindow() {
+    warnton::absagen();
     // The controls go after this object's members: nothing they report on the way reaches it.
     for (QObject* kind : findChildren<QObject*>()) {
         kind->disconnect(this);
@@ -79,13 +74,9 @@ TDrawWindow::~TDrawWindow() {
 
 void TDrawWindow::infoZeigen(int resId) {
     if (vorlagen) {
-#ifdef Q_OS_WASM
         auto* d = new TInfoDialog(this, vorlagen(resId));
         d->setAttribute(Qt::WA_DeleteOnClose);
-        d->oeffnen();
-#else
-        TInfoDialog(this, vorlagen(resId)).Execute();
-#endif
+        plattform::modalOeffnen(*d);
     }
 }
 
@@ -149,19 +140,13 @@ void TDrawWindow::aktualisieren() {
     } else {
         update(neu.bereich);
     }
-#ifdef Q_OS_WASM
-    warntonPlanen(a.grenzeUm, zeitpunkt);
-#endif
+    warnton::planen(a.grenzeUm, [this] { return zeitpunkt; });
     stoppuhr->folgen(a, zeitpunkt);
 }
 
 void TDrawWindow::piep() {
     zugang.dauerErreicht(lage.anzeige().dauer);
-#ifdef Q_OS_WASM
-    warntonErreicht();
-#else
-    Warntoene();
-#endif
+    warnton::erreicht();
 }
 
 bool TDrawWindow::focusNextPrevChild(bool next) {

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include "bildschirmort.h"
+#include "plattform.h"
 #include "programmsymbol.h"
 #include "tdrawwindow.h"
 
@@ -12,11 +14,7 @@ TFrameWindow::TFrameWindow(QWidget* parent, const char* title, QWidget* clientWn
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint) {
     setWindowTitle(QString::fromUtf8(title ? title : ""));
-#ifdef Q_OS_WASM
-    // In the browser the page is the frame: its title is the caption, and the client area
-    // fills the page's 640 x 480 canvas.
-    setWindowFlag(Qt::FramelessWindowHint);
-#endif
+    plattform::rahmenEinrichten(*this);
     setCentralWidget(clientWnd);
     // A fixed size and no maximize button. Until the window manager has put its decorations
     // around it, the client area is the outer size; groesseAnpassen takes them off again when
@@ -66,22 +64,8 @@ void TFrameWindow::bildschirmGewechselt(const QRect& vorher) {
         return;
     }
     // Qt resizes the window to nothing new by itself: the logical size is set again, at the
-    // place the window stands in the new screen's logical pixels. Qt 6.8 has its geometry in
-    // those already. Qt 6.4 still has it by the screen it was on: X11 has one space of device
-    // pixels for all monitors, and Qt keeps each screen's top left the same in logical and
-    // device pixels, so the place in device pixels, by the old screen, is taken to the new
-    // screen's logical pixels.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    const QPoint neu = vorher.topLeft();
-#else
-    const QPoint altUrsprung = alt->geometry().topLeft();
-    const QPoint geraet = altUrsprung + (vorher.topLeft() - altUrsprung) * alt->devicePixelRatio();
-    const QPoint neuUrsprung = bildschirm->geometry().topLeft();
-    const QPoint neu =
-        (QPointF(neuUrsprung) + QPointF(geraet - neuUrsprung) / bildschirm->devicePixelRatio())
-            .toPoint();
-#endif
-    const QRect ziel(neu, minimumSize());
+    // place the window stands in the new screen's logical pixels.
+    const QRect ziel(ortAufNeuemBildschirm(vorher.topLeft(), *alt, *bildschirm), minimumSize());
     QMetaObject::invokeMethod(
         this,
         [this, ziel] {

@@ -3,6 +3,7 @@
 
 #include "piep.h"
 #include "warntoene.h"
+#include "warnton.h"
 
 namespace {
 
@@ -40,7 +41,15 @@ void weiter() {
 
 } // namespace
 
-void Warntoene() {
+// The desktop's timers wake the window on time: the tones start with the step that reaches the
+// limit. `warntoene::anzahl` tones, one every `warntoene::abstandMs`, through the sound system;
+// once it has failed one or has not started it by the next one's time, that tone and the rest
+// sound as the platform's beep. A warning asked for while one sounds is dropped.
+namespace warnton {
+
+void planen(std::int32_t, const std::function<std::int64_t()>&) {}
+
+void erreicht() {
     if (folge.laeuft || !QCoreApplication::instance()) {
         return;
     }
@@ -48,3 +57,9 @@ void Warntoene() {
     piep::ton();
     QTimer::singleShot(warntoene::abstandMs, QCoreApplication::instance(), weiter);
 }
+
+void absagen() {
+    folge.offen = 0;
+}
+
+} // namespace warnton

@@ -27,7 +27,7 @@ class PiepLadenTest : public QObject {
 private slots:
     void ersterPiepLaedt() {
         QVERIFY2(!klangbibliothekGeladen(), "the sound library is loaded before any beep");
-        MessageBeep(-1);
+        piep::ton();
         QTRY_COMPARE_WITH_TIMEOUT(glocken.load(), 1, 5000);
         if (!klangbibliothekGeladen()) {
             // Only a machine without the library may stay without it.
@@ -37,7 +37,7 @@ private slots:
         }
         // Loaded once: the next beep asks the server again and fails again.
         QTest::qWait(300);
-        MessageBeep(-1);
+        piep::ton();
         QTRY_COMPARE_WITH_TIMEOUT(glocken.load(), 2, 5000);
     }
 };

@@ -7,6 +7,7 @@
 
 #include "klangattrappe.h"
 #include "piep.h"
+#include "warnton.h"
 
 // The platform's beep, counted.
 void QApplication::beep() {
@@ -42,23 +43,6 @@ private slots:
         attrappe::glocken = 0;
     }
 
-    void einerZugleich() {
-        const int vorher = zaehler(attrappe::gespielt);
-        for (int i = 0; i < 100; ++i) {
-            MessageBeep(-1);
-        }
-        QTRY_COMPARE(zaehler(attrappe::gespielt), vorher + 1);
-        QTest::qWait(300);
-        MessageBeep(-1);
-        QTest::qWait(300);
-        QCOMPARE(zaehler(attrappe::gespielt), vorher + 1);
-        QCOMPARE(attrappe::glocken.load(), 0);
-        // Once the sound has ended, the next beep sounds.
-        attrappe::verklingen();
-        MessageBeep(-1);
-        QTRY_COMPARE(zaehler(attrappe::gespielt), vorher + 2);
-    }
-
     // A sound system that fails or hangs: the platform's beep for that one beep, and the sound
     // system asked again at the next.
     void ersatzUndNeuerVersuch_data() {
@@ -73,13 +57,13 @@ private slots:
         const bool haengt = art == attrappe::oeffnenHaengt || art == attrappe::spielenHaengt;
         // A context that played before is at hand, as in a program that beeped already.
         const int zuerst = zaehler(attrappe::gespielt);
-        MessageBeep(-1);
+        piep::ton();
         QTRY_COMPARE(zaehler(attrappe::gespielt), zuerst + 1);
         ausklingen();
         if (art == attrappe::oeffnenScheitert || art == attrappe::oeffnenHaengt) {
             // A failed beep leaves no context behind, so the next one opens its own.
             attrappe::setzen(attrappe::spielenScheitert);
-            MessageBeep(-1);
+            piep::ton();
             QTRY_COMPARE(attrappe::glocken.load(), 1);
             ausklingen();
             attrappe::glocken = 0;
@@ -90,7 +74,7 @@ private slots:
 
         QElapsedTimer uhr;
         uhr.start();
-        MessageBeep(-1);
+        piep::ton();
         // The window goes on while the sound thread hangs.
         if (haengt) {
             QTRY_COMPARE(zaehler(attrappe::haengend), 1);
@@ -105,7 +89,7 @@ private slots:
         // The next beep asks the sound system again, while the hung call still waits.
         attrappe::setzen(attrappe::gut);
         ausklingen();
-        MessageBeep(-1);
+        piep::ton();
         QTRY_COMPARE(zaehler(attrappe::gespielt), gespielt + 1);
         QVERIFY(zaehler(attrappe::geoeffnet) > geoeffnet);
         QCOMPARE(attrappe::glocken.load(), 1);
@@ -143,7 +127,7 @@ private slots:
         QFETCH(bool, zweimal);
         // A fresh connection for each row: a failure to open shows at the first tone.
         attrappe::setzen(attrappe::spielenScheitert);
-        MessageBeep(-1);
+        piep::ton();
         QTRY_COMPARE(attrappe::glocken.load(), 1);
         ausklingen();
         attrappe::setzen(attrappe::Art(art));
@@ -153,10 +137,10 @@ private slots:
             attrappe::glockenUm.clear();
             attrappe::uhr.start();
         }
-        Warntoene();
+        warnton::erreicht();
         if (zweimal) {
             QTest::qWait(100);
-            Warntoene();
+            warnton::erreicht();
         }
         QTest::qWait(2000);
         std::vector<qint64> k, g;
@@ -199,7 +183,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc > 1 && QByteArray(argv[1]) == "--haengend-beenden") {
         attrappe::setzen(attrappe::spielenHaengt);
-        MessageBeep(-1);
+        piep::ton();
         while (zaehler(attrappe::haengend) == 0) {
             QTest::qWait(10);
         }

@@ -9,10 +9,6 @@ namespace piepzaehler {
 inline long verlangt = 0;
 } // namespace piepzaehler
 
-void MessageBeep(int) {
-    ++piepzaehler::verlangt;
-}
-
 namespace piep {
 void ton() {
     ++piepzaehler::verlangt;

@@ -3,12 +3,17 @@
 
 #include "fenster_fixture.h"
 #include "piepzaehler.h"
+#include "warnton.h"
 
 // The warnings each window asks for, counted whole: the run of tones is one for the program,
 // and the two windows here warn at the same moment.
-void Warntoene() {
+namespace warnton {
+void planen(std::int32_t, const std::function<std::int64_t()>&) {}
+void erreicht() {
     ++piepzaehler::verlangt;
 }
+void absagen() {}
+} // namespace warnton
 
 namespace {
 
