@@ -21,11 +21,11 @@ fenster_ecke() {
 }
 
 # steuerelement TEXT: a control's rectangle "x y w h" in the client area, from the window's
-# table of controls (rows "{Art::..., id, text, {x, y, w, h}, ...}"), by its text; "Liste" for
-# the list.
+# table of controls (rows "{Art::..., id, text, {x, y, w, h}, ...}", the id a number or its
+# name), by its text; "Liste" for the list.
 steuerelement() {
-    local muster="Art::[A-Za-z]*, -*[0-9]*, \"$1\", "
-    [ "$1" = Liste ] && muster='Art::Liste, [0-9]*, nullptr, '
+    local muster="Art::[A-Za-z]*, [-0-9A-Za-z:_]*, \"$1\", "
+    [ "$1" = Liste ] && muster='Art::Liste, [0-9A-Za-z:_]*, nullptr, '
     sed -n "s/.*{${muster}{\([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)}.*/\1 \2 \3 \4/p" \
         "$tg_quellen"/window/*.h "$tg_quellen"/window/*.cpp | head -1 | grep .
 }

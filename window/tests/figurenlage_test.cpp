@@ -4,10 +4,12 @@
 #include "figurenlage.h"
 
 // The figures' font, Times New Roman with a cell of 20 pixels, sets every digit 9 pixels wide,
-// the comma 5, " DM" 34, " M." 25 and " S." 19 (each piece's cell rounded up to whole
-// pixels). The rows: the cost from 384 to 505 at y 386, its comma five digits right of 384;
-// the stopwatch's cost from 510 to 650 at y 380, its comma one digit right of 530, and its
-// time at y 405 with the minutes at 515 and the seconds at 595.
+// the comma 5 and " DM" 34 (each piece's cell rounded up to whole pixels), on every platform;
+// the advances of " M." and " S." differ by a fraction between platforms, which their cells
+// round apart, so of the time only the columns are typed here. The rows: the cost from 384 to 505
+// at y 386, its comma five digits right of 384; the stopwatch's cost from 510 to 650 at y 380, its
+// comma one digit right of 530, and its time at y 405 with the minutes at 515 and the seconds at
+// 595.
 
 namespace {
 
@@ -28,17 +30,13 @@ Anzeige anzeige(geldanzeige::Betrag kosten, bool stoppuhr = false,
     return a;
 }
 
-// The pieces as "text@x,y,w,h", one after another.
-QStringList gelegt(const std::vector<Stueck>& stuecke) {
+// The pieces as "text@x,y,w,h", one after another; without `breite` as "text@x,y,h".
+QStringList gelegt(const std::vector<Stueck>& stuecke, bool breite = true) {
     QStringList l;
     for (const Stueck& s : stuecke) {
         const QRect& z = s.zelle;
-        l << QString("%1@%2,%3,%4,%5")
-                 .arg(s.text)
-                 .arg(z.x())
-                 .arg(z.y())
-                 .arg(z.width())
-                 .arg(z.height());
+        const QString w = breite ? QString::number(z.width()) + ',' : QString();
+        l << QString("%1@%2,%3,%4%5").arg(s.text).arg(z.x()).arg(z.y()).arg(w).arg(z.height());
     }
     return l;
 }
@@ -109,12 +107,10 @@ private slots:
         QTest::addColumn<int>("minuten");
         QTest::addColumn<int>("sekunden");
         QTest::addColumn<QStringList>("zeit");
-        QTest::newRow("0 M. 0 S.")
-            << 0 << 0 << QStringList{"0 M.@515,405,34,20", "0 S.@595,405,28,20"};
-        QTest::newRow("2 M. 5 S.")
-            << 2 << 5 << QStringList{"2 M.@515,405,34,20", "5 S.@595,405,28,20"};
+        QTest::newRow("0 M. 0 S.") << 0 << 0 << QStringList{"0 M.@515,405,20", "0 S.@595,405,20"};
+        QTest::newRow("2 M. 5 S.") << 2 << 5 << QStringList{"2 M.@515,405,20", "5 S.@595,405,20"};
         QTest::newRow("545 M. 59 S.")
-            << 545 << 59 << QStringList{"545 M.@515,405,52,20", "59 S.@595,405,37,20"};
+            << 545 << 59 << QStringList{"545 M.@515,405,20", "59 S.@595,405,20"};
     }
     // The minutes and the seconds in their own columns.
     void zeit() {
@@ -124,7 +120,7 @@ private slots:
         Figurensatz figuren = figurensatz();
         const Figurenlage lage(
             figuren, anzeige({0, 0}, true, {0, 0}, minuten, static_cast<std::int16_t>(sekunden)));
-        QCOMPARE(gelegt(lage.reihen()[2].stuecke), zeit);
+        QCOMPARE(gelegt(lage.reihen()[2].stuecke, false), zeit);
         QCOMPARE(lage.reihen()[2].flaeche, uhrZeitFlaeche);
     }
 
@@ -156,7 +152,9 @@ private slots:
         QCOMPARE(z.stoppuhrKosten.text, QString("1,08 DM"));
         QCOMPARE(z.stoppuhrKosten.rechteck, QRect(530, 380, 66, 20));
         QCOMPARE(z.stoppuhrZeit.text, QString("2 M. 5 S."));
-        QCOMPARE(z.stoppuhrZeit.rechteck, QRect(515, 405, 108, 20));
+        // From the minutes' column to the end of the seconds' cell.
+        const QRect sekunden = lage.reihen()[2].stuecke.back().zelle;
+        QCOMPARE(z.stoppuhrZeit.rechteck, QRect(QPoint(515, 405), sekunden.bottomRight()));
         QCOMPARE(lage.kostenText(), QString("16,68 DM"));
         QCOMPARE(lage.stoppuhrText(), QString("2 M. 5 S., 1,08 DM"));
     }
