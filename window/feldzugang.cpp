@@ -8,7 +8,8 @@
 #include <algorithm>
 
 #include "feldfilter.h"
-#include "steuerelemente.h"
+#include "hintermodalemdialog.h"
+#include "tedit.h"
 
 FeldZugang::FeldZugang(QLineEdit* feld) : QAccessibleWidget(feld, QAccessible::EditableText) {
     addControllingSignal(QStringLiteral("textChanged(const QString&)"));

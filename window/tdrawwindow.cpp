@@ -11,6 +11,9 @@
 
 #include "anordnung.h"
 #include "piep.h"
+#include "hintermodalemdialog.h"
+#include "tradiobutton.h"
+#include "tstatic.h"
 #include "uhr.h"
 #ifdef Q_OS_WASM
 #include "warnton_web.h"

@@ -9,6 +9,7 @@
 #include "lesezeile.h"
 #include "piep.h"
 #include "textzeile.h"
+#include "tradiobutton.h"
 #include "zugang.h"
 
 class TDrawWindowTest : public QObject {
