@@ -301,31 +301,54 @@ private slots:
     // A click, a key or an assistive technology's action: each runs the command once, and the
     // program's state follows the check mark.
     void radioBefehle_data() {
+        QTest::addColumn<QStringList>("vorher"); // clicks and toggles before the one counted
         QTest::addColumn<QString>("knopf");
         QTest::addColumn<QString>("wie");
         QTest::addColumn<int>("bild");
         QTest::addColumn<int>("zone");
         QTest::addColumn<int>("neuGefuellt");
-        QTest::newRow("Klick auf eine andere Tagesart") << "Sa./So."
+        const QStringList nichts;
+        QTest::newRow("Klick auf eine andere Tagesart") << nichts << "Sa./So."
                                                         << "Klick" << 2 << 0 << 1;
-        QTest::newRow("Klick auf die gewählte Tagesart") << "Werktage"
+        QTest::newRow("Klick auf die gewählte Tagesart") << nichts << "Werktage"
                                                          << "Klick" << 1 << 0 << 1;
-        QTest::newRow("Umschalten der Tagesart") << "Sa./So."
+        QTest::newRow("Umschalten der Tagesart") << nichts << "Sa./So."
                                                  << "Umschalten" << 2 << 0 << 1;
-        QTest::newRow("Umschalten der gewählten Tagesart") << "Werktage"
+        QTest::newRow("Umschalten der gewählten Tagesart") << nichts << "Werktage"
                                                            << "Umschalten" << 1 << 0 << 0;
-        QTest::newRow("Pfeil zur nächsten Tagesart") << "Werktage"
+        QTest::newRow("Pfeil zur nächsten Tagesart") << nichts << "Werktage"
                                                      << "Pfeil" << 2 << 0 << 1;
-        QTest::newRow("Umschalten der Zone") << "Fern"
+        QTest::newRow("Umschalten der Zone") << nichts << "Fern"
                                              << "Umschalten" << 1 << 4 << 0;
+        // The button that lost its mark to a click, given it back by a toggle: the next click
+        // on it is a click on the chosen day type like any other.
+        QTest::newRow("Klick auf die zurückgeschaltete Tagesart")
+            << QStringList{"Klick Sa./So.", "Umschalten Werktage"} << "Werktage"
+            << "Klick" << 1 << 0 << 1;
+        QTest::newRow("Klick auf die mit der Pfeiltaste verlassene Tagesart")
+            << QStringList{"Pfeil Werktage", "Umschalten Werktage"} << "Werktage"
+            << "Klick" << 1 << 0 << 1;
     }
     void radioBefehle() {
+        QFETCH(QStringList, vorher);
         QFETCH(QString, knopf);
         QFETCH(QString, wie);
         QFETCH(int, bild);
         QFETCH(int, zone);
         QFETCH(int, neuGefuellt);
         a->klick("Werktage");
+        for (const QString& schritt : vorher) {
+            const QString name = schritt.section(' ', 1);
+            if (schritt.startsWith("Klick ")) {
+                a->klick(name);
+            } else if (schritt.startsWith("Pfeil ")) {
+                a->knopf(name)->setFocus();
+                QTest::keyClick(a->knopf(name), Qt::Key_Right);
+            } else {
+                aktion(name, QAccessibleActionInterface::toggleAction());
+            }
+            QVERIFY(a->gewaehlt(name) == !schritt.startsWith("Pfeil "));
+        }
         QListWidget* l = qobject_cast<QListWidget*>(a->liste());
         int gefuellt = 0;
         // Counted while this test runs: the window's end empties the list too.
