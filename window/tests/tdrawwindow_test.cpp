@@ -7,7 +7,9 @@
 
 #include "fenster_fixture.h"
 #include "lesezeile.h"
+#include "meldeleiste.h"
 #include "piep.h"
+#include "radiogruppe.h"
 #include "textzeile.h"
 #include "tradiobutton.h"
 #include "zugang.h"
@@ -145,14 +147,14 @@ private slots:
         const auto imFenster = [this](const QWidget* k) {
             const QWidget* e = k->parentWidget();
             return e == a->fenster ||
-                   (dynamic_cast<const Gruppe*>(e) && e->parentWidget() == a->fenster);
+                   (dynamic_cast<const Radiogruppe*>(e) && e->parentWidget() == a->fenster);
         };
         const auto kinder = a->fenster->findChildren<QWidget*>();
         QCOMPARE(std::count_if(kinder.begin(), kinder.end(),
                                [&](QWidget* k) {
                                    return imFenster(k) && !dynamic_cast<Lesezeile*>(k) &&
                                           !dynamic_cast<Meldeleiste*>(k) &&
-                                          !dynamic_cast<Gruppe*>(k);
+                                          !dynamic_cast<Radiogruppe*>(k);
                                }),
                  qsizetype(anordnung::steuerelemente.size()));
         // The control by what a user sees of it: its text, or its kind for the field and list.

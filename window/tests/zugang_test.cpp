@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include "ansage.h"
 #include "fenster_fixture.h"
 #include "geldanzeige.h"
 #include "lesezeile.h"
