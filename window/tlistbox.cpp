@@ -7,9 +7,14 @@
 
 #include "ganzezeilen.h"
 #include "listenrand.h"
+#include "listenwahl.h"
 #include "schriften.h"
 
 TListBox::TListBox(QWidget* eltern) : QListWidget(eltern) {
+    // The list's own selection gives way to one that holds behind a modal dialog.
+    QItemSelectionModel* alte = selectionModel();
+    setSelectionModel(new Listenwahl(model(), this));
+    delete alte;
     setItemDelegate(new GanzeZeilen(this));
     setFont(schriften::bedienschrift());
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -498,6 +498,57 @@ private slots:
         QVERIFY(a->fenster->anzeige().kosten != kosten);
     }
 
+    // Behind a modal dialog a screen reader's choice in the list does as little as a click: the
+    // chosen time window and the cost stay, neither then nor after the dialog closes; without
+    // the dialog the same choice goes in.
+    void listeHinterModalemDialog_data() {
+        QTest::addColumn<QString>("wahl");
+        QTest::addColumn<int>("nachher"); // the chosen row afterwards
+        QTest::addColumn<QString>("kosten");
+        // 30 minutes at Region 200: 18-21 Uhr and 5-9 Uhr at 22,5 s a unit, 12-18 Uhr at 14 s.
+        QTest::newRow("Zeile 3 gewählt") << "Zeile 3" << 2 << "9,60 DM";
+        QTest::newRow("Zeile 6 gewählt") << "Zeile 6" << 5 << "9,60 DM";
+        QTest::newRow("Zelle 2 umgeschaltet") << "Zelle 2" << 1 << "15,48 DM";
+        QTest::newRow("Zelle 6 umgeschaltet") << "Zelle 6" << 5 << "9,60 DM";
+    }
+    void listeHinterModalemDialog() {
+        QFETCH(QString, wahl);
+        QFETCH(int, nachher);
+        QFETCH(QString, kosten);
+        anfrage("30");
+        QCOMPARE(a->fenster->kostenText(), QString("16,68 DM"));
+        auto* l = qobject_cast<QListWidget*>(a->liste());
+        QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(l);
+        const auto waehlen = [&] {
+            const int zeile = wahl.section(' ', -1).toInt() - 1;
+            if (wahl.startsWith("Zeile")) {
+                liste->tableInterface()->selectRow(zeile);
+            } else {
+                QAccessibleInterface* zelle = liste->tableInterface()->cellAt(zeile, 0);
+                QVERIFY(zelle && zelle->actionInterface());
+                zelle->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            }
+        };
+        const auto gewaehlt = [&] {
+            const auto zeilen = l->selectionModel()->selectedRows();
+            return zeilen.isEmpty() ? -1 : zeilen.first().row();
+        };
+        QDialog info(a->rahmen);
+        info.setModal(true);
+        info.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&info));
+        waehlen();
+        QCOMPARE(gewaehlt(), 0);
+        QCOMPARE(a->fenster->kostenText(), QString("16,68 DM"));
+        info.hide();
+        QCoreApplication::processEvents();
+        QCOMPARE(gewaehlt(), 0);
+        QCOMPARE(a->fenster->kostenText(), QString("16,68 DM"));
+        waehlen();
+        QCOMPARE(gewaehlt(), nachher);
+        QCOMPARE(a->fenster->kostenText(), kosten);
+    }
+
     void kostenAngesagt() {
         if (!hoeren()) {
             QSKIP("Qt's platform interface is not installed");
