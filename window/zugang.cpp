@@ -91,9 +91,9 @@ void Zugang::lesezeilenSetzen() {
     vorgemerkt = false;
     const Zeilen z = lesen();
     // The cost is announced when it changes, and not again while it stays.
-    if (kostenzeile->setzen(z.kosten.text, z.kosten.rechteck) && z.kosten.text != kosten) {
-        kosten = z.kosten.text;
-        sagen(kosten);
+    if (kostenzeile->setzen(z.kosten.text, z.kosten.rechteck) && z.kosten.text != gesagteKosten) {
+        gesagteKosten = z.kosten.text;
+        sagen(gesagteKosten);
     }
     stoppuhrKostenzeile->setzen(z.stoppuhrKosten.text, z.stoppuhrKosten.rechteck);
     stoppuhrZeitzeile->setzen(z.stoppuhrZeit.text, z.stoppuhrZeit.rechteck);

@@ -63,7 +63,8 @@ private:
     bool vorgemerkt = false;
     Ansage* ansage_ = nullptr;
     std::vector<Radiogruppe*> gruppen;
-    QString kosten;
+    // The cost last announced.
+    QString gesagteKosten;
     // The limit of this run last announced, in minutes; -1 for none.
     int gesagteDauer = -1;
     QStringList wartend;
