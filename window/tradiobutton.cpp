@@ -12,6 +12,7 @@
 TRadioButton::TRadioButton(const QString& text, QWidget* eltern) : QRadioButton(text, eltern) {
     setFont(schriften::bedienschrift());
     setAutoExclusive(true);
+    // Behind a modal dialog only assistive technology reaches the button; that is no choice.
     connect(this, &QAbstractButton::toggled, this, [this](bool an) {
         if (!an) {
             return;
