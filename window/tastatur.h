@@ -1,24 +1,11 @@
 #pragma once
 
 #include <QObject>
-#include <QPalette>
 #include <QPointer>
-#include <initializer_list>
 
 class QAbstractButton;
 class QLineEdit;
 class QWidget;
-
-// The main window's order of Tab stops, by control identifier: the request as it is read (day
-// types, duration, "-", "+", zones, time windows), then the stopwatch and the other buttons.
-inline constexpr std::initializer_list<int> tabfolge = {103, 104, 105, 106, 110, 119, 120, 111, 112,
-                                                        113, 114, 115, 109, 116, 102, 118, 108};
-
-// Black on white for what stands on the window's white surface, the labels, the radio buttons'
-// texts, the field and the list, whatever the theme's colours; the rest of `thema` (the
-// buttons' faces, the outlines, the scroll bar, the selection) stays, and so do the pixels of a
-// light theme.
-QPalette helleFlaeche(QPalette thema);
 
 // What the main window's keyboard handling keeps between events.
 class Tastatur : public QObject {

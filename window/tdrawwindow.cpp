@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <memory>
@@ -11,6 +10,8 @@
 
 #include "anordnung.h"
 #include "plattform.h"
+#include "tradiobutton.h"
+#include "tstatic.h"
 #include "uhr.h"
 #include "warnton.h"
 
@@ -66,8 +67,6 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
     setAttribute(Qt::WA_OpaquePaintEvent);
     QButtonGroup* gruppe = nullptr;
     QWidget* rahmen = nullptr;
-    // The group's button that last lost the check mark.
-    std::shared_ptr<QPointer<QAbstractButton>> zuletzt;
     for (std::size_t i = 0; i < steuerelemente.size(); ++i) {
         const anordnung::Steuerelement& s = steuerelemente[i];
         const QString text = QString::fromUtf8(s.text ? s.text : "");
@@ -83,7 +82,6 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
             if (!gruppe) {
                 gruppe = new QButtonGroup(this);
                 rahmen = zugang.neueGruppe();
-                zuletzt = std::make_shared<QPointer<QAbstractButton>>();
             }
             w = knopf = new TRadioButton(text, rahmen);
             gruppe->addButton(knopf);
@@ -116,22 +114,6 @@ TDrawWindow::TDrawWindow(QWidget* parent, Vorlagensuche vorlagen)
             };
             if (auto* r = dynamic_cast<TRadioButton*>(knopf)) {
                 connect(r, &TRadioButton::gewaehlt, this, ausloesen);
-                // A toggle behind a modal dialog: the mark goes back.
-                connect(r, &QAbstractButton::toggled, this, [r, g = gruppe, zuletzt](bool an) {
-                    if (!an) {
-                        *zuletzt = r;
-                    } else if (hinterModalemDialog(r)) {
-                        const QSignalBlocker still(r);
-                        if (QAbstractButton* vorher = *zuletzt) {
-                            const QSignalBlocker auchStill(vorher);
-                            vorher->setChecked(true);
-                        } else {
-                            g->setExclusive(false);
-                            r->setChecked(false);
-                            g->setExclusive(true);
-                        }
-                    }
-                });
             } else {
                 connect(knopf, &QAbstractButton::clicked, this, ausloesen);
             }

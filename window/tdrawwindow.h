@@ -15,8 +15,10 @@
 #include "figuren.h"
 #include "rechenkern.h"
 #include "schriften.h"
-#include "steuerelemente.h"
+#include "tbutton.h"
 #include "tdialog.h"
+#include "tedit.h"
+#include "tlistbox.h"
 #include "zugang.h"
 
 class QPainter;

@@ -1,9 +1,7 @@
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -11,6 +9,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "anordnung.h"
+#include "aussehen.h"
 #include "plattform.h"
 #include "tastatur.h"
 #include "tdrawwindow.h"
@@ -25,59 +25,13 @@ void kopieren(const QString& text) {
 
 } // namespace
 
-QPalette helleFlaeche(QPalette thema) {
-    for (const auto gruppe : {QPalette::Active, QPalette::Inactive}) {
-        thema.setColor(gruppe, QPalette::WindowText, Qt::black);
-        thema.setColor(gruppe, QPalette::Base, Qt::white);
-        thema.setColor(gruppe, QPalette::Text, Qt::black);
-    }
-    return thema;
-}
-
-Tastatur::Tastatur(QWidget* fenster, QLineEdit* feld, QAbstractButton* tagesart)
-    : QObject(fenster), fenster(fenster), feld(feld), tagesart(tagesart) {
-    fenster->installEventFilter(this);
-    feld->installEventFilter(this);
-}
-
-bool Tastatur::eventFilter(QObject* o, QEvent* e) {
-    switch (e->type()) {
-    case QEvent::ShortcutOverride:
-        // The field copies what is selected in it; without a selection the shortcut copies the
-        // cost.
-        if (o == feld && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Copy) &&
-            !feld->hasSelectedText()) {
-            e->ignore();
-            return true;
-        }
-        break;
-    case QEvent::Show:
-        // A request begins with the day type: the focus is there when the window appears.
-        if (o == fenster && !gezeigt) {
-            gezeigt = true;
-            QAbstractButton* gewaehlt = tagesart->group()->checkedButton();
-            (gewaehlt ? gewaehlt : tagesart)->setFocus(Qt::OtherFocusReason);
-        }
-        break;
-    case QEvent::EnabledChange:
-        if (o == uebergabe && uebergabe->isEnabled()) {
-            const QPointer<QWidget> ziel = std::exchange(uebergabe, nullptr);
-            ziel->setFocus(Qt::OtherFocusReason);
-        }
-        break;
-    default:
-        break;
-    }
-    return QObject::eventFilter(o, e);
-}
-
 void TDrawWindow::tastaturEinrichten() {
     tastatur_ = new Tastatur(this, eing1, static_cast<QAbstractButton*>(mitId(103)));
     start->installEventFilter(tastatur_);
     stop->installEventFilter(tastatur_);
 
     QWidget* vorher = nullptr;
-    for (int id : tabfolge) {
+    for (int id : anordnung::tabfolge) {
         QWidget* w = mitId(id);
         if (vorher) {
             setTabOrder(vorher, w);
