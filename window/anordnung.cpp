@@ -50,6 +50,9 @@ const std::array<Steuerelement, 22> steuerelemente = {{
     {Art::Liste, kennung::zeitfenster, nullptr, {282, 386, 100, 50}, 17},
 }};
 
+const std::array<int, 17> tabfolge = {103, 104, 105, 106, 110, 119, 120, 111, 112,
+                                      113, 114, 115, 109, 116, 102, 118, 108};
+
 const Steuerelement* mitId(int id) {
     for (const auto& s : steuerelemente) {
         if (s.id == id) {

@@ -76,9 +76,13 @@ inline constexpr int zeitfenster = 115;
 inline constexpr int stop = 116;
 } // namespace kennung
 
-// The controls in the order they are made, which is also the Tab order. Radio buttons made one
-// after another form one group with one check mark.
+// The controls in the order they are made. Radio buttons made one after another form one group
+// with one check mark.
 extern const std::array<Steuerelement, 22> steuerelemente;
+
+// The order of Tab stops, by control identifier: the request as it is read (day types,
+// duration, "-", "+", zones, time windows), then the stopwatch and the other buttons.
+extern const std::array<int, 17> tabfolge;
 
 // The row of the control with identifier `id`, or with the text `text`; null for none.
 const Steuerelement* mitId(int id);

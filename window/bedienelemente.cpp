@@ -2,11 +2,10 @@
 
 #include <QButtonGroup>
 #include <QLabel>
-#include <QPointer>
-#include <QSignalBlocker>
-#include <memory>
 
 #include "anordnung.h"
+#include "tradiobutton.h"
+#include "tstatic.h"
 #include "zugang.h"
 
 namespace {
@@ -23,34 +22,12 @@ QString alsName(const char* text) {
     return name.trimmed();
 }
 
-// A toggle behind a modal dialog: the mark goes back to the group's button that last lost it.
-void markeBehalten(TRadioButton* r, QButtonGroup* g,
-                   const std::shared_ptr<QPointer<QAbstractButton>>& zuletzt) {
-    QObject::connect(r, &QAbstractButton::toggled, r, [r, g, zuletzt](bool an) {
-        if (!an) {
-            *zuletzt = r;
-        } else if (hinterModalemDialog(r)) {
-            const QSignalBlocker still(r);
-            if (QAbstractButton* vorher = *zuletzt) {
-                const QSignalBlocker auchStill(vorher);
-                vorher->setChecked(true);
-            } else {
-                g->setExclusive(false);
-                r->setChecked(false);
-                g->setExclusive(true);
-            }
-        }
-    });
-}
-
 } // namespace
 
 Bedienelemente Bedienelemente::bauen(QWidget* fenster, Zugang& zugang) {
     Bedienelemente b;
     QButtonGroup* gruppe = nullptr;
     QWidget* rahmen = nullptr;
-    // The group's button that last lost the check mark.
-    std::shared_ptr<QPointer<QAbstractButton>> zuletzt;
     for (std::size_t i = 0; i < steuerelemente.size(); ++i) {
         const anordnung::Steuerelement& s = steuerelemente[i];
         const QString text = QString::fromUtf8(s.text ? s.text : "");
@@ -65,11 +42,9 @@ Bedienelemente Bedienelemente::bauen(QWidget* fenster, Zugang& zugang) {
             if (!gruppe) {
                 gruppe = new QButtonGroup(fenster);
                 rahmen = zugang.neueGruppe();
-                zuletzt = std::make_shared<QPointer<QAbstractButton>>();
             }
             auto* r = new TRadioButton(text, rahmen);
             gruppe->addButton(r);
-            markeBehalten(r, gruppe, zuletzt);
             w = r;
             break;
         }

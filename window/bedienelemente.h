@@ -4,7 +4,9 @@
 #include <array>
 #include <functional>
 
-#include "steuerelemente.h"
+#include "tbutton.h"
+#include "tedit.h"
+#include "tlistbox.h"
 
 class Zugang;
 

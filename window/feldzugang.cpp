@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "feldfilter.h"
-#include "steuerelemente.h"
+#include "hintermodalemdialog.h"
 
 FeldZugang::FeldZugang(QLineEdit* feld) : QAccessibleWidget(feld, QAccessible::EditableText) {
     addControllingSignal(QStringLiteral("textChanged(const QString&)"));
@@ -236,11 +236,4 @@ void FeldZugang::insertText(int offset, const QString& text) {
 
 void FeldZugang::replaceText(int startOffset, int endOffset, const QString& text) {
     ersetzen(startOffset, endOffset, text);
-}
-
-QAccessibleInterface* feldZugang(const QString& klasse, QObject* o) {
-    if (klasse == QLatin1String("QLineEdit") && dynamic_cast<TEdit*>(o)) {
-        return new FeldZugang(static_cast<QLineEdit*>(o));
-    }
-    return nullptr;
 }

@@ -3,7 +3,6 @@
 #include <QAccessibleWidget>
 
 class QLineEdit;
-class QObject;
 class QString;
 
 // The duration field as assistive technology sees it: its text, caret and selection, and text
@@ -59,6 +58,3 @@ private:
     // for.
     void ersetzen(int von, int bis, const QString& neu);
 };
-
-// The interface for the program's duration field, null for any other object.
-QAccessibleInterface* feldZugang(const QString& klasse, QObject* o);

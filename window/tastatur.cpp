@@ -6,6 +6,7 @@
 #include <QShortcut>
 #include <utility>
 
+#include "anordnung.h"
 #include "bedienelemente.h"
 
 Tastatur::Tastatur(QWidget* fenster, const Bedienelemente& steuer, std::function<void()> ende,
@@ -17,7 +18,7 @@ Tastatur::Tastatur(QWidget* fenster, const Bedienelemente& steuer, std::function
     stop->installEventFilter(this);
 
     QWidget* vorher = nullptr;
-    for (int id : tabfolge) {
+    for (int id : anordnung::tabfolge) {
         QWidget* w = steuer.mitId(id);
         if (vorher) {
             QWidget::setTabOrder(vorher, w);

@@ -3,16 +3,10 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
-#include <initializer_list>
 
 struct Bedienelemente;
 class QAbstractButton;
 class QWidget;
-
-// The main window's order of Tab stops, by control identifier: the request as it is read (day
-// types, duration, "-", "+", zones, time windows), then the stopwatch and the other buttons.
-inline constexpr std::initializer_list<int> tabfolge = {103, 104, 105, 106, 110, 119, 120, 111, 112,
-                                                        113, 114, 115, 109, 116, 102, 118, 108};
 
 // The main window's keyboard: the Tab order, the focus on the day type when the window
 // appears, Ctrl+Q and F1, and the focus that "Start" and "Stop" pass on to each other.

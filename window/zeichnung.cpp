@@ -6,7 +6,6 @@
 
 #include "anordnung.h"
 #include "figurenlage.h"
-#include "steuerelemente.h"
 #include "tarifbild.h"
 
 const schriften::Schrift& Zeichnung::schriftFuer(const char* SchriftArt,

@@ -1,92 +1,31 @@
 #include "zugang.h"
 
-#include <QAbstractItemView>
 #include <QAccessible>
-#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <utility>
 
 #include "anfragenwaechter.h"
-#include "feldzugang.h"
+#include "ansage.h"
+#include "meldeleiste.h"
 #include "meldung.h"
+#include "radiogruppe.h"
+#include "zugangsfabrik.h"
 
 namespace {
 
 // The names of the radio groups, in the order the window makes them.
 const char* const gruppennamen[] = {"Tagesart", "Zone"};
 
-class AnsageZugang : public QAccessibleWidget {
-public:
-    explicit AnsageZugang(Ansage* a) : QAccessibleWidget(a, QAccessible::Notification) {}
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? static_cast<const Ansage*>(object())->text()
-                                      : QAccessibleWidget::text(t);
-    }
-};
-
-// The inner parts of a list, its viewport and the frames of its scroll bars: Qt reports them
-// (they appear with the window), but the list knows only its items and warns on being asked
-// for their place. Outside the tree, they are asked nothing of the list.
-class ListenteilZugang : public QAccessibleWidget {
-public:
-    using QAccessibleWidget::QAccessibleWidget;
-    QAccessibleInterface* parent() const override { return nullptr; }
-};
-
-QAccessibleInterface* fabrik(const QString& klasse, QObject* o) {
-    if (QAccessibleInterface* feld = feldZugang(klasse, o)) {
-        return feld;
-    }
-    if (klasse == QLatin1String("Ansage") && qobject_cast<Ansage*>(o)) {
-        return new AnsageZugang(static_cast<Ansage*>(o));
-    }
-    if (klasse == QLatin1String("QWidget") && o->isWidgetType() &&
-        qobject_cast<QAbstractItemView*>(o->parent())) {
-        return new ListenteilZugang(static_cast<QWidget*>(o));
-    }
-    return nullptr;
-}
-
 } // namespace
-
-Ansage::Ansage(QWidget* fenster) : QWidget(fenster) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    // No place on screen, where a review of the window would read the last message.
-    setGeometry(0, 0, 0, 0);
-    hide();
-}
-
-void Ansage::sagen(const QString& text) {
-    text_ = text;
-    // Screen readers drop a changed name or text of such an object, but speak a notification
-    // that appears; Orca speaks each one, the same message again too. Hidden until the first
-    // message, it does not appear empty with the window. Orca 48 keeps the names it has read
-    // until told of a change: the new name is told first, or it speaks the old message again.
-    if (isHidden()) {
-        show();
-        return;
-    }
-    QAccessibleEvent name(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&name);
-    QAccessibleEvent e(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&e);
-}
-
-Meldeleiste::Meldeleiste(QWidget* fenster) : QStatusBar(fenster) {
-    setSizeGripEnabled(false);
-    setGeometry(0, 0, 0, 0);
-}
-
-Gruppe::Gruppe(const QString& name, QWidget* fenster) : QGroupBox(name, fenster) {}
 
 Zugang::Zugang(QWidget* fenster, std::function<Zeilen()> lesen)
     : fenster(fenster), lesen(std::move(lesen)) {
     // Once for the program, before the window's controls are made and asked for.
     static bool eingerichtet = false;
     if (!std::exchange(eingerichtet, true)) {
-        QAccessible::installFactory(fabrik);
+        QAccessible::installFactory(zugangsfabrik);
 #ifdef TG_MIT_ATSPI
         anfragenwaechterEinsetzen();
 #endif
@@ -95,14 +34,14 @@ Zugang::Zugang(QWidget* fenster, std::function<Zeilen()> lesen)
 
 QWidget* Zugang::neueGruppe() {
     const auto n = gruppen.size();
-    gruppen.push_back(new Gruppe(n < std::size(gruppennamen) ? gruppennamen[n] : "", fenster));
+    gruppen.push_back(new Radiogruppe(n < std::size(gruppennamen) ? gruppennamen[n] : "", fenster));
     return gruppen.back();
 }
 
 void Zugang::aufbauen(QLineEdit* feld) {
     // The buttons were placed in the window's coordinates; the panel takes the rectangle
     // around them and they keep their place on screen.
-    for (Gruppe* g : gruppen) {
+    for (Radiogruppe* g : gruppen) {
         QRect rahmen;
         const auto knoepfe = g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (const QWidget* k : knoepfe) {
@@ -152,9 +91,9 @@ void Zugang::lesezeilenSetzen() {
     vorgemerkt = false;
     const Zeilen z = lesen();
     // The cost is announced when it changes, and not again while it stays.
-    if (kostenzeile->belegen(z.kosten.text, z.kosten.rechteck) && z.kosten.text != kosten) {
-        kosten = z.kosten.text;
-        sagen(kosten);
+    if (kostenzeile->belegen(z.kosten.text, z.kosten.rechteck) && z.kosten.text != gesagteKosten) {
+        gesagteKosten = z.kosten.text;
+        sagen(gesagteKosten);
     }
     stoppuhrKostenzeile->belegen(z.stoppuhrKosten.text, z.stoppuhrKosten.rechteck);
     stoppuhrZeitzeile->belegen(z.stoppuhrZeit.text, z.stoppuhrZeit.rechteck);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QGroupBox>
-#include <QStatusBar>
+#include <QObject>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -10,45 +10,9 @@
 
 #include "lesezeile.h"
 
+class Ansage;
 class QLineEdit;
-
-// A message for screen readers: a widget that shows nothing, whose accessible role is a
-// notification and whose name is the last message. Each message is announced once, as the
-// notification shown again; screen readers speak it after the focused control.
-class Ansage : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit Ansage(QWidget* fenster);
-    void sagen(const QString& text);
-    const QString& text() const { return text_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {}
-
-private:
-    QString text_;
-};
-
-// The status bar the notification is in, which draws nothing and takes no place: screen readers
-// speak a status bar's notification as it is, without calling it a notification.
-class Meldeleiste : public QStatusBar {
-public:
-    explicit Meldeleiste(QWidget* fenster);
-
-protected:
-    void paintEvent(QPaintEvent*) override {}
-};
-
-// The named group of a row of radio buttons: a panel that draws nothing, neither frame nor
-// title, so the buttons look as without it.
-class Gruppe : public QGroupBox {
-public:
-    Gruppe(const QString& name, QWidget* fenster);
-
-protected:
-    void paintEvent(QPaintEvent*) override {}
-};
+class Radiogruppe;
 
 // What the main window tells assistive technology beyond its controls' own names: the painted
 // cost and stopwatch lines as text, the cost announced when it changes, the stopwatch's start,
@@ -98,8 +62,9 @@ private:
     Lesezeile* stoppuhrZeitzeile = nullptr;
     bool vorgemerkt = false;
     Ansage* ansage_ = nullptr;
-    std::vector<Gruppe*> gruppen;
-    QString kosten;
+    std::vector<Radiogruppe*> gruppen;
+    // The cost last announced.
+    QString gesagteKosten;
     // The limit of this run last announced, in minutes; -1 for none.
     int gesagteDauer = -1;
     QStringList wartend;

@@ -20,6 +20,7 @@
 #include "tarifbild.h"
 #include "tdrawwindow.h"
 #include "tframewindow.h"
+#include "tstatic.h"
 
 // The program's window on a clock of the test's own, in milliseconds: it stands still unless
 // the test moves it, so the stopwatch shows exactly what the test sets.

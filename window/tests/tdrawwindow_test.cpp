@@ -7,9 +7,23 @@
 
 #include "fenster_fixture.h"
 #include "lesezeile.h"
+#include "meldeleiste.h"
 #include "piep.h"
+#include "radiogruppe.h"
 #include "textzeile.h"
+#include "tradiobutton.h"
 #include "zugang.h"
+
+namespace {
+
+// Info and no welcome dialog.
+const Dialogelement infoElemente[] = {{Dialogelement::Art::OkKnopf, 1, 20, 20, 40, 14, "OK"}};
+const Dialogvorlage infoVorlage{"Info", 0, 0, 80, 40, infoElemente};
+const Dialogvorlage* nurInfo(int resId) {
+    return resId == 1 ? &infoVorlage : nullptr;
+}
+
+} // namespace
 
 class TDrawWindowTest : public QObject {
     Q_OBJECT
@@ -150,14 +164,14 @@ private slots:
         const auto imFenster = [this](const QWidget* k) {
             const QWidget* e = k->parentWidget();
             return e == a->fenster ||
-                   (dynamic_cast<const Gruppe*>(e) && e->parentWidget() == a->fenster);
+                   (dynamic_cast<const Radiogruppe*>(e) && e->parentWidget() == a->fenster);
         };
         const auto kinder = a->fenster->findChildren<QWidget*>();
         QCOMPARE(std::count_if(kinder.begin(), kinder.end(),
                                [&](QWidget* k) {
                                    return imFenster(k) && !dynamic_cast<Lesezeile*>(k) &&
                                           !dynamic_cast<Meldeleiste*>(k) &&
-                                          !dynamic_cast<Gruppe*>(k);
+                                          !dynamic_cast<Radiogruppe*>(k);
                                }),
                  qsizetype(anordnung::steuerelemente.size()));
         // The control by what a user sees of it: its text, or its kind for the field and list.
@@ -546,6 +560,40 @@ private slots:
         QVERIFY(tickLief);
         QCOMPARE(a->rahmen->isVisible(), !ja);
         QCOMPARE(feld(), QString("8"));
+    }
+
+    // Behind Info a click on a radio button that gets there all the same (the test's reaches it
+    // past the modality that stops the mouse) chooses nothing, on a button checked or not: the
+    // marks, the chosen time window and the cost stay, and nothing is chosen once Info closes.
+    void auswahlHinterInfo_data() {
+        QTest::addColumn<QString>("knopf");
+        QTest::newRow("andere Zone") << "City";
+        QTest::newRow("gewählte Zone") << "Region 200";
+        QTest::newRow("andere Tagesart") << "Feiertage, 24.12-26.12, 1.1";
+        QTest::newRow("gewählte Tagesart") << "Werktage";
+    }
+    void auswahlHinterInfo() {
+        QFETCH(QString, knopf);
+        a.reset();
+        a = std::make_unique<Fensteraufbau>(nurInfo);
+        a->anfrage("Region 200", "30");
+        QCOMPARE(a->fenster->kostenText(), QString("16,68 DM"));
+        QString offen;
+        beimNaechstenModalen([&](QWidget* info) {
+            offen = info->windowTitle();
+            a->klick(knopf);
+            QCOMPARE(a->fenster->kostenText(), QString("16,68 DM"));
+            QTest::keyClick(info, Qt::Key_Escape);
+        });
+        a->klick("Info");
+        QCOMPARE(offen, QString("Info"));
+        QCoreApplication::processEvents();
+        for (auto* r : a->fenster->findChildren<QRadioButton*>()) {
+            QCOMPARE(r->isChecked(), r->text() == "Werktage" || r->text() == "Region 200");
+        }
+        QCOMPARE(liste()->currentRow(), 0);
+        QVERIFY(liste()->item(0)->isSelected());
+        QCOMPARE(a->fenster->kostenText(), QString("16,68 DM"));
     }
 };
 

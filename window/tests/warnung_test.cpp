@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "ansage.h"
 #include "fenster_fixture.h"
 #include "piepzaehler.h"
 #include "warntoene.h"

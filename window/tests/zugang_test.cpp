@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include "ansage.h"
 #include "fenster_fixture.h"
 #include "geldanzeige.h"
 #include "lesezeile.h"
@@ -301,31 +302,54 @@ private slots:
     // A click, a key or an assistive technology's action: each runs the command once, and the
     // program's state follows the check mark.
     void radioBefehle_data() {
+        QTest::addColumn<QStringList>("vorher"); // clicks and toggles before the one counted
         QTest::addColumn<QString>("knopf");
         QTest::addColumn<QString>("wie");
         QTest::addColumn<int>("bild");
         QTest::addColumn<int>("zone");
         QTest::addColumn<int>("neuGefuellt");
-        QTest::newRow("Klick auf eine andere Tagesart") << "Sa./So."
+        const QStringList nichts;
+        QTest::newRow("Klick auf eine andere Tagesart") << nichts << "Sa./So."
                                                         << "Klick" << 2 << 0 << 1;
-        QTest::newRow("Klick auf die gewählte Tagesart") << "Werktage"
+        QTest::newRow("Klick auf die gewählte Tagesart") << nichts << "Werktage"
                                                          << "Klick" << 1 << 0 << 1;
-        QTest::newRow("Umschalten der Tagesart") << "Sa./So."
+        QTest::newRow("Umschalten der Tagesart") << nichts << "Sa./So."
                                                  << "Umschalten" << 2 << 0 << 1;
-        QTest::newRow("Umschalten der gewählten Tagesart") << "Werktage"
+        QTest::newRow("Umschalten der gewählten Tagesart") << nichts << "Werktage"
                                                            << "Umschalten" << 1 << 0 << 0;
-        QTest::newRow("Pfeil zur nächsten Tagesart") << "Werktage"
+        QTest::newRow("Pfeil zur nächsten Tagesart") << nichts << "Werktage"
                                                      << "Pfeil" << 2 << 0 << 1;
-        QTest::newRow("Umschalten der Zone") << "Fern"
+        QTest::newRow("Umschalten der Zone") << nichts << "Fern"
                                              << "Umschalten" << 1 << 4 << 0;
+        // The button that lost its mark to a click, given it back by a toggle: the next click
+        // on it is a click on the chosen day type like any other.
+        QTest::newRow("Klick auf die zurückgeschaltete Tagesart")
+            << QStringList{"Klick Sa./So.", "Umschalten Werktage"} << "Werktage"
+            << "Klick" << 1 << 0 << 1;
+        QTest::newRow("Klick auf die mit der Pfeiltaste verlassene Tagesart")
+            << QStringList{"Pfeil Werktage", "Umschalten Werktage"} << "Werktage"
+            << "Klick" << 1 << 0 << 1;
     }
     void radioBefehle() {
+        QFETCH(QStringList, vorher);
         QFETCH(QString, knopf);
         QFETCH(QString, wie);
         QFETCH(int, bild);
         QFETCH(int, zone);
         QFETCH(int, neuGefuellt);
         a->klick("Werktage");
+        for (const QString& schritt : vorher) {
+            const QString name = schritt.section(' ', 1);
+            if (schritt.startsWith("Klick ")) {
+                a->klick(name);
+            } else if (schritt.startsWith("Pfeil ")) {
+                a->knopf(name)->setFocus();
+                QTest::keyClick(a->knopf(name), Qt::Key_Right);
+            } else {
+                aktion(name, QAccessibleActionInterface::toggleAction());
+            }
+            QVERIFY(a->gewaehlt(name) == !schritt.startsWith("Pfeil "));
+        }
         QListWidget* l = qobject_cast<QListWidget*>(a->liste());
         int gefuellt = 0;
         // Counted while this test runs: the window's end empties the list too.
@@ -472,6 +496,57 @@ private slots:
         aendern();
         QCOMPARE(feld->text(), nachher);
         QVERIFY(a->fenster->anzeige().kosten != kosten);
+    }
+
+    // Behind a modal dialog a screen reader's choice in the list does as little as a click: the
+    // chosen time window and the cost stay, neither then nor after the dialog closes; without
+    // the dialog the same choice goes in.
+    void listeHinterModalemDialog_data() {
+        QTest::addColumn<QString>("wahl");
+        QTest::addColumn<int>("nachher"); // the chosen row afterwards
+        QTest::addColumn<QString>("kosten");
+        // 30 minutes at Region 200: 18-21 Uhr and 5-9 Uhr at 22,5 s a unit, 12-18 Uhr at 14 s.
+        QTest::newRow("Zeile 3 gewählt") << "Zeile 3" << 2 << "9,60 DM";
+        QTest::newRow("Zeile 6 gewählt") << "Zeile 6" << 5 << "9,60 DM";
+        QTest::newRow("Zelle 2 umgeschaltet") << "Zelle 2" << 1 << "15,48 DM";
+        QTest::newRow("Zelle 6 umgeschaltet") << "Zelle 6" << 5 << "9,60 DM";
+    }
+    void listeHinterModalemDialog() {
+        QFETCH(QString, wahl);
+        QFETCH(int, nachher);
+        QFETCH(QString, kosten);
+        anfrage("30");
+        QCOMPARE(a->fenster->kostenText(), QString("16,68 DM"));
+        auto* l = qobject_cast<QListWidget*>(a->liste());
+        QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(l);
+        const auto waehlen = [&] {
+            const int zeile = wahl.section(' ', -1).toInt() - 1;
+            if (wahl.startsWith("Zeile")) {
+                liste->tableInterface()->selectRow(zeile);
+            } else {
+                QAccessibleInterface* zelle = liste->tableInterface()->cellAt(zeile, 0);
+                QVERIFY(zelle && zelle->actionInterface());
+                zelle->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            }
+        };
+        const auto gewaehlt = [&] {
+            const auto zeilen = l->selectionModel()->selectedRows();
+            return zeilen.isEmpty() ? -1 : zeilen.first().row();
+        };
+        QDialog info(a->rahmen);
+        info.setModal(true);
+        info.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&info));
+        waehlen();
+        QCOMPARE(gewaehlt(), 0);
+        QCOMPARE(a->fenster->kostenText(), QString("16,68 DM"));
+        info.hide();
+        QCoreApplication::processEvents();
+        QCOMPARE(gewaehlt(), 0);
+        QCOMPARE(a->fenster->kostenText(), QString("16,68 DM"));
+        waehlen();
+        QCOMPARE(gewaehlt(), nachher);
+        QCOMPARE(a->fenster->kostenText(), kosten);
     }
 
     void kostenAngesagt() {

@@ -1,0 +1,3 @@
+#include "radiogruppe.h"
+
+Radiogruppe::Radiogruppe(const QString& name, QWidget* fenster) : QGroupBox(name, fenster) {}
