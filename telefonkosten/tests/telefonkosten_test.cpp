@@ -58,9 +58,16 @@ void TelefonkostenTest::initTestCase() {
 
 Lauf TelefonkostenTest::starte(const QStringList& argumente, const QByteArray& eingabe) {
     QProcess p;
-    p.start(programm, argumente);
-    if (!p.waitForStarted()) {
-        qFatal("%s does not start", qPrintable(programm));
+    // Under Wine, on a busy machine, the system now and then refuses to make a process at all;
+    // that says nothing of the program, which is then started again.
+    for (int versuch = 1;; ++versuch) {
+        p.start(programm, argumente);
+        if (p.waitForStarted()) {
+            break;
+        }
+        if (p.error() != QProcess::FailedToStart || versuch == 3) {
+            qFatal("%s does not start: %s", qPrintable(programm), qPrintable(p.errorString()));
+        }
     }
     p.write(eingabe);
     p.closeWriteChannel();
